@@ -1,0 +1,238 @@
+#include "model/PFile.h"
+
+#include "model/ErrorCodes.h"
+#include "model/NumberText.h"
+#include "model/PLayout.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace vexlor {
+
+const char* const kSupportAddress = "vexlor-support@example.org";
+
+MessageBox CrashTestMessage() {
+    return {"Vexlor Crash Test",
+            "This file seems to be corrupt, b'cause Value3 >= Additional!\r\n"
+            "This would force Vexlor to crash.\r\n"
+            "The File won't be opened.",
+            MessageIcon::Error, MessageButtons::Ok};
+}
+
+MessageBox DamagedFileMessage(const std::string& kind) {
+    return {"Damaged File!", "The File doesn't seem to be a valid " + kind + " file!", MessageIcon::Error,
+            MessageButtons::Ok};
+}
+
+MessageBox UnknownErrorMessage(int32_t code) {
+    return {"Unknown Error!", "An unknown error has occured!\rError Code: " + NumberText(code), MessageIcon::Error,
+            MessageButtons::Ok};
+}
+
+MessageBox WriteErrorMessage(int32_t code) {
+    return {"Error!",
+            "An Error has occured!\rError Code: " + NumberText(code) +
+                "\rPlease post a reply on Ostrel's Forum\ror write to: " + kSupportAddress,
+            MessageIcon::Error, MessageButtons::Ok};
+}
+
+namespace {
+
+CommandOutcome Fail(MessageBox box) { return {false, std::move(box)}; }
+
+template <typename T>
+bool ReadPool(ByteSource& src, int32_t offset, std::vector<T>& pool, int32_t& code) {
+    if (pool.empty()) return true;
+    if (offset < 0) {
+        code = kErrBadRecordNumber;
+        return false;
+    }
+    if (!src.ReadAt(offset, pool.data(), pool.size() * sizeof(T))) {
+        code = src.ErrorCode();
+        return false;
+    }
+    return true;
+}
+
+bool TooLarge(int32_t n) { return n > kMaxPoolEntries; }
+
+}  // namespace
+
+CommandOutcome ReadPFrom(ByteSource& src, Model& model) {
+    auto fail = [&model](MessageBox box) {
+        ClearModel(model);
+        return Fail(std::move(box));
+    };
+
+    // The file is read into a fresh model, which replaces the caller's only when the whole
+    // read succeeded: a failed read never leaves a half-read model behind.
+    Model m;
+    if (!src.ReadAt(0, &m.Header, sizeof m.Header)) return fail(UnknownErrorMessage(src.ErrorCode()));
+    const PHeader& h = m.Header;
+    m.additional = h.words[PHeader::kAdditional];
+    m.numverts = h.words[PHeader::kNumVerts];
+    m.value3 = h.words[PHeader::kValue3];
+    m.numlines = h.words[PHeader::kNumLines];
+    m.numpolys = h.words[PHeader::kNumPolys];
+
+    if (!(m.value3 < m.additional)) return fail(CrashTestMessage());
+
+    const PCounts counts{m.additional, m.numverts, m.value3, m.numlines, m.numpolys, h.numhundreds()};
+    PLayout at;
+    if (!ComputePLayout(counts, at) || !CheckedPolyCount(m.numpolys, m.value3, m.PolyCount))
+        return fail(DamagedFileMessage());
+    const int32_t vertices = m.additional + m.numverts;  // fits: the layout checked it
+
+    if (m.additional < 1 || m.numpolys < 1 || vertices < 1) return fail(UnknownErrorMessage(kErrSubscriptOutOfRange));
+    if (TooLarge(vertices) || TooLarge(m.additional) || TooLarge(m.numpolys) || TooLarge(m.numlines) ||
+        TooLarge(m.value3))
+        return fail(UnknownErrorMessage(kErrOutOfMemory));
+
+    try {
+        m.VertexColorPool.resize(static_cast<size_t>(m.additional));
+        m.VertexPool.resize(static_cast<size_t>(vertices));
+        m.PolygonColorPool.resize(static_cast<size_t>(m.numpolys));
+        if (m.numlines > 0) m.EdgePool.resize(static_cast<size_t>(m.numlines));
+        m.PolygonPool.resize(static_cast<size_t>(m.numpolys));
+        m.UnknownPool.resize(static_cast<size_t>(m.additional));
+        if (m.value3 > 0) m.TexturePool.resize(static_cast<size_t>(m.value3));
+    } catch (const std::bad_alloc&) {
+        return fail(UnknownErrorMessage(kErrOutOfMemory));
+    }
+
+    int32_t code = 0;
+    std::vector<BoundingBox> box(1);
+    if (!ReadPool(src, at.vertexBlock, m.VertexPool, code) || !ReadPool(src, at.T0, m.TexturePool, code) ||
+        !ReadPool(src, at.C0, m.VertexColorPool, code) || !ReadPool(src, at.Q0, m.PolygonColorPool, code) ||
+        !ReadPool(src, at.E0, m.EdgePool, code) || !ReadPool(src, at.P0, m.PolygonPool, code) ||
+        !ReadPool(src, at.B0, box, code) || !ReadPool(src, at.K0, m.UnknownPool, code))
+        return fail(UnknownErrorMessage(code));
+    m.BoundingBox = box[0];
+
+    // The lists show PolyCount polygon rows from a pool of numpolys entries.
+    if (m.PolyCount > m.numpolys) return fail(UnknownErrorMessage(kErrSubscriptOutOfRange));
+
+    ClearSelection(m);
+    m.FilePath = model.FilePath;
+    model = std::move(m);
+    return {};
+}
+
+CommandOutcome ReadP(const std::string& path, Model& model) {
+    FileByteSource src;
+    if (!src.Open(path)) {
+        ClearModel(model);
+        return Fail(UnknownErrorMessage(src.ErrorCode()));
+    }
+    CommandOutcome out = ReadPFrom(src, model);
+    if (out.ok) model.FilePath = path;
+    return out;
+}
+
+MessageBox SaveOverQuestion(const Model& model) {
+    return {"Sure?", "Do you really want to save this model to '" + CutFileName(model.FilePath) + "' ?",
+            MessageIcon::Question, MessageButtons::YesNo};
+}
+
+namespace {
+
+// Places blocks of bytes into a file image, growing it with zero bytes as needed.
+class FileImage {
+public:
+    explicit FileImage(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    template <typename T>
+    bool Put(int32_t offset, const std::vector<T>& pool) {
+        return Put(offset, pool.data(), pool.size() * sizeof(T));
+    }
+
+    bool Put(int32_t offset, const void* data, size_t size) {
+        if (size == 0) return true;
+        if (offset < 0) {
+            code_ = kErrBadRecordNumber;
+            return false;
+        }
+        const size_t end = static_cast<size_t>(offset) + size;
+        try {
+            if (bytes_.size() < end) bytes_.resize(end, '\0');
+        } catch (const std::bad_alloc&) {
+            code_ = kErrOutOfMemory;
+            return false;
+        }
+        std::memcpy(&bytes_[static_cast<size_t>(offset)], data, size);
+        return true;
+    }
+
+    const std::string& Bytes() const { return bytes_; }
+    int32_t Code() const { return code_; }
+
+private:
+    std::string bytes_;
+    int32_t code_ = 0;
+};
+
+// The current content of the file to be written over; a file that is not there yet is empty.
+bool LoadTarget(const std::string& path, std::string& bytes, int32_t& code) {
+    if (!FileFound(path)) {
+        bytes.clear();
+        return true;
+    }
+    FileOutcome r = ReadWholeFile(path, bytes);
+    if (!r.ok) code = r.code;
+    return r.ok;
+}
+
+PCounts CountsOf(const Model& m, int32_t numhundreds) {
+    return {m.additional, m.numverts, m.value3, m.numlines, m.numpolys, numhundreds};
+}
+
+}  // namespace
+
+CommandOutcome SaveOverP(const Model& model) {
+    if (model.FilePath.empty()) return {};
+
+    PLayout at;
+    if (!ComputePLayout(CountsOf(model, model.Header.numhundreds()), at))
+        return Fail(WriteErrorMessage(kErrOverflow));
+
+    std::string bytes;
+    int32_t code = 0;
+    if (!LoadTarget(model.FilePath, bytes, code)) return Fail(WriteErrorMessage(code));
+
+    FileImage img(std::move(bytes));
+    if (!img.Put(at.vertexBlock, model.VertexPool) || !img.Put(at.C0, model.VertexColorPool) ||
+        !img.Put(at.Q0, model.PolygonColorPool) || !img.Put(at.E0, model.EdgePool) ||
+        !img.Put(at.P0, model.PolygonPool) || !img.Put(at.B0, &model.BoundingBox, sizeof model.BoundingBox) ||
+        !img.Put(at.K0, model.UnknownPool))
+        return Fail(WriteErrorMessage(img.Code()));
+
+    FileOutcome w = ReplaceFile(model.FilePath, img.Bytes());
+    if (!w.ok) return Fail(WriteErrorMessage(w.code));
+    return {};
+}
+
+CommandOutcome SaveNewP(Model& model, const std::string& path) {
+    const PHeader header = DefaultHeader(model);
+    PLayout at;
+    if (!ComputePLayout(CountsOf(model, header.numhundreds()), at)) return Fail(WriteErrorMessage(kErrOverflow));
+
+    std::string bytes;
+    int32_t code = 0;
+    if (!LoadTarget(path, bytes, code)) return Fail(WriteErrorMessage(code));
+
+    FileImage img(std::move(bytes));
+    if (!img.Put(0, &header, sizeof header) || !img.Put(at.vertexBlock, model.VertexPool) ||
+        !img.Put(at.C0, model.VertexColorPool) || !img.Put(at.Q0, model.PolygonColorPool) ||
+        !img.Put(at.P0, model.PolygonPool))
+        return Fail(WriteErrorMessage(img.Code()));
+
+    FileOutcome w = ReplaceFile(path, img.Bytes());
+    if (!w.ok) return Fail(WriteErrorMessage(w.code));
+
+    model.Header = header;
+    return {true, MessageBox{"Success!", "The model has been succesfully saved to:\r\n'" + path + "'",
+                             MessageIcon::Information, MessageButtons::Ok}};
+}
+
+}  // namespace vexlor
