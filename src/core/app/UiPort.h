@@ -1,0 +1,75 @@
+// Everything the core asks of the screen. The desktop program implements it with Qt
+// widgets; the tests implement it with a script that records every request and answers
+// from a queue. Core commands never show anything any other way.
+#pragma once
+
+#include "model/MessageBox.h"
+#include "views/DrawList.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vexlor {
+
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// A file dialog as the program configures it. `filter` is written the classic way,
+// "Description (*.p*)|*.p*|All Files (*.*)|*.*"; the window layer translates it.
+struct FileDialogSpec {
+    std::string title;
+    std::string filter;
+    std::string fileName;        // the initial name; empty in every dialog of the program
+    int filterIndex = 1;         // 1-based, the filter selected at first
+    bool fileMustExist = false;  // accept only an existing file
+    bool hideReadOnly = true;
+    bool overwritePrompt = false;  // ask before overwriting an existing file
+};
+
+// The four drawing areas of the main window.
+enum class ViewArea { Front, Side, Top, Output };
+
+// The pop-up menus the views open on a right click.
+enum class PopupMenu { Front, Side, Top, Polygon };
+
+// The texts of the add-settings dialog: the name, then the twenty preset fields in the
+// order of ViewPreset.
+struct PresetDialogTexts {
+    std::string name;
+    std::array<std::string, 20> fields;
+};
+
+class UiPort {
+public:
+    virtual ~UiPort() = default;
+
+    // A message box; returns the button chosen (Ok for a box with only "OK").
+    virtual MessageAnswer ShowMessage(const MessageBox& box) = 0;
+
+    // Returns the chosen path, or an empty text when the dialog was cancelled.
+    virtual std::string OpenFileDialog(const FileDialogSpec& spec) = 0;
+    virtual std::string SaveFileDialog(const FileDialogSpec& spec) = 0;
+
+    // A colour dialog starting at `initial` (0x00BBGGRR); nullopt when cancelled.
+    virtual std::optional<uint32_t> ColorDialog(uint32_t initial) = 0;
+
+    // Shows the add-settings dialog without blocking the main window and waits until
+    // one of its buttons is pressed. On "&Add Settings..." the texts go to `validate`;
+    // a message it returns is shown and the dialog stays open. Returns the accepted
+    // texts, or nullopt for "&Chancel" (and when the main window closes meanwhile).
+    virtual std::optional<PresetDialogTexts> WaitAddSettings(
+        const std::function<std::optional<MessageBox>(const PresetDialogTexts&)>& validate) = 0;
+
+    // Draws one frame into a view now (the drawing bracket is the window layer's).
+    virtual void DrawView(ViewArea area, const DrawList& frame) = 0;
+
+    // Starts or stops the redraw timer.
+    virtual void SetRedrawTimer(bool running) = 0;
+
+    // Opens a view's pop-up menu at a point of that view, for use with the right button.
+    virtual void ShowPopupMenu(PopupMenu menu, int x, int y) = 0;
+};
+
+}  // namespace vexlor
