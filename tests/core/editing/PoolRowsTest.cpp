@@ -1,0 +1,86 @@
+#include "editing/PoolRows.h"
+
+#include <gtest/gtest.h>
+
+namespace vexlor {
+namespace {
+
+TEST(PoolRows, EntryNumbersHaveAtLeastThreeDigits) {
+    const std::pair<int32_t, const char*> cases[] = {{0, "000"}, {5, "005"}, {7, "007"}, {99, "099"},
+                                                     {1234, "1234"}, {12345, "12345"}};
+    for (const auto& [n, text] : cases) EXPECT_EQ(EntryNumberText(n), text);
+}
+
+TEST(PoolRows, CellsOfEachList) {
+    Model m;
+    m.additional = 2;
+    m.numpolys = 1;
+    m.PolyCount = 1;
+    m.numlines = 1;
+    m.VertexPool = {{1.5f, -2.0f, 0.0f}, {0.5f, 0, 0}};
+    m.VertexColorPool = {{10, 20, 30, 255}, {}};
+    m.PolygonColorPool = {{1, 2, 3, 4}};
+    PolygonRecord p;
+    p.vert1 = 1;
+    p.vert2 = -2;
+    p.vert3 = 3;
+    p.cvert1 = 4;
+    p.cvert2 = 5;
+    p.cvert3 = 6;
+    p.edge1 = 7;
+    p.edge2 = -32768;
+    p.edge3 = 32767;
+    m.PolygonPool = {p};
+    m.EdgePool = {{-1, 300}};
+    m.UnknownPool = {-2147483647 - 1, 9};
+
+    EXPECT_EQ(PoolRow(m, PoolList::Vertex, 0, '.'), (RowTexts{"000", "1.5", "-2", "0"}));
+    EXPECT_EQ(PoolRow(m, PoolList::Vertex, 1, ','), (RowTexts{"001", "0,5", "0", "0"}));
+    EXPECT_EQ(PoolRow(m, PoolList::VertexColor, 0, '.'), (RowTexts{"000", "30", "20", "10", "255"}));
+    EXPECT_EQ(PoolRow(m, PoolList::PolygonColor, 0, '.'), (RowTexts{"000", "3", "2", "1", "4"}));
+    EXPECT_EQ(PoolRow(m, PoolList::Polygon, 0, '.'),
+              (RowTexts{"000", "1", "-2", "3", "4", "5", "6", "7", "-32768", "32767"}));
+    EXPECT_EQ(PoolRow(m, PoolList::Edge, 0, '.'), (RowTexts{"000", "-1", "300"}));
+    EXPECT_EQ(PoolRow(m, PoolList::Unknown, 0, '.'), (RowTexts{"000", "-2147483648"}));
+}
+
+TEST(PoolRows, RowCountsFollowTheCountsButNeverPassThePools) {
+    Model m;
+    m.additional = 120;
+    m.value3 = 20;
+    m.numpolys = 200;
+    m.PolyCount = 186;
+    m.numlines = 0;
+    m.VertexPool.resize(120);
+    m.VertexColorPool.resize(120);
+    m.PolygonPool.resize(200);
+    m.PolygonColorPool.resize(200);
+    m.EdgePool.resize(50);  // left from a closed model: numlines 0 lists none of them
+    m.UnknownPool.resize(30);  // fewer than additional: only the entries that exist
+    EXPECT_EQ(PoolRowCount(m, PoolList::Vertex), 100);
+    EXPECT_EQ(PoolRowCount(m, PoolList::VertexColor), 100);
+    EXPECT_EQ(PoolRowCount(m, PoolList::Polygon), 186);
+    EXPECT_EQ(PoolRowCount(m, PoolList::PolygonColor), 200);
+    EXPECT_EQ(PoolRowCount(m, PoolList::Edge), 0);
+    EXPECT_EQ(PoolRowCount(m, PoolList::Unknown), 30);
+    EXPECT_EQ(PoolRows(m, PoolList::Unknown, '.').size(), 30u);
+
+    m.PolyCount = -3;
+    EXPECT_EQ(PoolRowCount(m, PoolList::Polygon), 0);
+    m.PolyCount = 500;
+    EXPECT_EQ(PoolRowCount(m, PoolList::Polygon), 200);
+}
+
+TEST(PoolRows, BoundingBoxFieldsAndTabs) {
+    const auto f = BoundingBoxFields({1, 2, 3, -0.5f, -2, -3}, ',');
+    EXPECT_EQ(f[0].label, "Max-X");
+    EXPECT_EQ(f[3].label, "Min-X");
+    EXPECT_EQ(f[3].text, "-0,5");
+    EXPECT_EQ(f[5].label, "Min-Z");
+    EXPECT_STREQ(kPoolTabs[0].caption, "Vertex Pool");
+    EXPECT_STREQ(kPoolTabs[6].key, "Unkn");
+    EXPECT_EQ(PoolColumnCaptions(PoolList::Vertex)[3], "Z-Coordiante");
+}
+
+}  // namespace
+}  // namespace vexlor
