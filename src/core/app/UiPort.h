@@ -5,12 +5,14 @@
 
 #include "model/MessageBox.h"
 #include "views/DrawList.h"
+#include "views/Graphics.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vexlor {
 
@@ -31,8 +33,17 @@ struct FileDialogSpec {
 // The four drawing areas of the main window.
 enum class ViewArea { Front, Side, Top, Output };
 
-// The pop-up menus the views open on a right click.
-enum class PopupMenu { Front, Side, Top, Polygon };
+// The pop-up menus the views and lists open on a right click (mnuFrnt, mnuSide, mnuTop,
+// mnuPoly, mnuList1 .. mnuList4).
+enum class PopupMenu { Front, Side, Top, Polygon, List1, List2, List3, List4 };
+
+// The About box frmAbout: shown without blocking the main window, white text on black,
+// an "&Okay" button that closes it.
+struct AboutBox {
+    std::string title;               // "About Vexlor 0.29..."
+    std::vector<std::string> lines;  // product, maker, thanks
+    std::string okButton;            // "&Okay"
+};
 
 // The texts of the add-settings dialog: the name, then the twenty preset fields in the
 // order of ViewPreset.
@@ -68,8 +79,28 @@ public:
     // Starts or stops the redraw timer.
     virtual void SetRedrawTimer(bool running) = 0;
 
-    // Opens a view's pop-up menu at a point of that view, for use with the right button.
+    // Opens a view's pop-up menu at a point of that view, for use with the right button;
+    // its default (bold) entry is marked in the menu table (app/MenuTable.h).
     virtual void ShowPopupMenu(PopupMenu menu, int x, int y) = 0;
+
+    // The rest have defaults so that a port need only implement what it uses.
+
+    // Once at start: the 3D context's fixed state and projection (views/Graphics.h).
+    virtual void SetupGraphics(const GraphicsSetup& setup) { (void)setup; }
+
+    // Once at close, before the settings are saved: nothing is drawn afterwards.
+    virtual void ReleaseGraphics() {}
+
+    // Closes the main window ("&Quit"); its close handling then calls
+    // MainWindowState::MainWindowClosing.
+    virtual void CloseMainWindow() {}
+
+    // Closes every other window of the program (dialogs, About box, converter); a dialog
+    // wait in progress ends as a cancel.
+    virtual void CloseOtherWindows() {}
+
+    // Shows the About box without blocking the main window.
+    virtual void ShowAbout(const AboutBox& box) { (void)box; }
 };
 
 }  // namespace vexlor

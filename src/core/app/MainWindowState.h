@@ -1,0 +1,199 @@
+// frmMain as plain data: the one Model, the view variables, the presets, the menu and
+// option states, the caption and counters, and the commands that change them. It speaks to
+// the screen only through UiPort. The window layer forwards every event here and shows
+// what the state holds (see app/README.md).
+#pragma once
+
+#include "app/MenuTable.h"
+#include "app/UiPort.h"
+#include "model/Model.h"
+#include "settings/PresetTable.h"
+#include "views/Graphics.h"
+#include "views/RedrawTick.h"
+#include "views/ViewColors.h"
+#include "views/ViewState.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vexlor {
+
+// "Vexlor 0.29 - Tamrix' FF7 .p File Modeller and Converter" with no path; with a path
+// "Vexlor 0.29 - " + CutFileName(path).
+std::string MainCaption(const std::string& path = std::string());
+// The minor version as at least two digits ("29").
+std::string MinorVersionText();
+
+// The texts the window shows that no command changes.
+std::string UpdatesLabelText();  // lblUpdates
+std::string MakerNoticeText();   // the disabled label under the 3D colours
+AboutBox AboutBoxContent();
+
+// The window's fixed client size in pixels.
+constexpr int kMainWindowWidth = 754;
+constexpr int kMainWindowHeight = 642;
+
+// What filled the model: a .p read or an assembler-listing import.
+enum class ReadKind { PFile, Import };
+
+struct MenuItemState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+// The drop-down list Combo1: its entries' texts and the selected index (-1: none).
+struct ComboState {
+    std::vector<std::string> Items;
+    int32_t ListIndex = -1;
+};
+
+// The enabled state of the option buttons; which one is selected is in DisplayOptions.
+struct OptionEnabled {
+    std::array<bool, 3> optModel{true, false, false};  // "Big Model", "Small Model", "Edge Model  ( WireFrame )"
+    std::array<bool, 2> optColor{true, false};         // "Vertex-Colors", "Polygon-Colors"
+};
+
+class MainWindowState {
+public:
+    explicit MainWindowState(UiPort& ui);
+
+    // ---- State the window shows ------------------------------------------------------
+    Model model;
+    ViewState View;
+    ViewColors Colors;
+    DisplayOptions Options;
+    OptionEnabled OptionsEnabled;
+    PresetTable Presets;
+    ComboState Combo1;
+    std::string Caption;
+    std::string Label10 = "Vertexes: -";
+    std::string Label13 = "Colours: -";
+    std::string Label12 = "Polygons: -";
+    std::string lblUpdates;
+    bool TimerRunning = false;
+    // What SetupGraphics decided; valid once GraphicsReady is set.
+    GraphicsSetup Graphics;
+    bool GraphicsReady = false;  // from SetupGraphics until ReleaseGraphics
+    bool Closed = false;         // the main window has run its closing steps
+
+    // The selected rows of the vertex and polygon lists, which the redraw tick drags.
+    // The pool lists set these; -1 while a list has no selected row.
+    SelectedListRows SelectedListRow;
+
+    // The undo journal's tops (-1 when empty); the journal itself joins later.
+    int32_t JournalTop = -1;
+    int32_t SnapshotTop = -1;
+
+    // The user's decimal separator, for every text typed as a number.
+    char DecimalSeparator = '.';
+
+    // Grows by one whenever the menus, options, caption, counters or Combo1 change, so the
+    // window layer can refresh them only when needed.
+    uint64_t ShellRevision = 0;
+
+    bool MenuEnabled(const std::string& name) const;
+    bool MenuChecked(const std::string& name) const;
+    void SetMenuEnabled(const std::string& name, bool enabled);
+    void SetMenuChecked(const std::string& name, bool checked);
+    const ViewPreset* SelectedPreset() const;
+
+    // ---- Start and end ---------------------------------------------------------------
+    // The opening of the main window: caption, update label, CheckStoreVersion (may close
+    // the window and stop), LoadSettings, SetupGraphics, list columns, InitBuiltInPresets
+    // (selecting the first presses "&Reset to Standard", which draws all views), the first
+    // tab. Returns false when the start-up stopped and the window is closing.
+    bool StartUp();
+    // The close handling of the main window, by "&Quit" or the close box: ReleaseGraphics,
+    // SaveSettings, stop the timer, close every other window. Runs once.
+    void MainWindowClosing();
+
+    // ---- Menu commands ---------------------------------------------------------------
+    // Runs the command of a menu or pop-up item by its control name; false for a name with
+    // no command (or one disabled in the table of states).
+    bool MenuClick(const std::string& name);
+
+    void OpenP();      // "Open FF7 .&p File"
+    void SaveP();      // "Save FF7 .&p File"
+    void SaveNewP();   // "Save As &New FF7 .p File"
+    void CloseFile();  // "&Close File"; also what every failed read runs
+    void Quit();       // "&Quit"
+    void About();      // "&About"
+    void MatrixClick();  // "Set &Up Projection Matrix": toggles its check mark only
+    void AddSettings();     // "Add &Settings"
+    void DeleteSettings();  // "&Delete Settings"
+
+    // The window steps after a successful read; called by the readers.
+    void AfterRead(ReadKind kind);
+
+    // ---- Controls ---------------------------------------------------------------------
+    void Combo1Click(int32_t index);  // selection of Combo1 changed (by the user or code)
+    void CmdReset();                  // "&Reset to Standard"
+    void CmdRealView();               // "'Real' Front View"
+    void PolyReset();                 // pop-up "Reset to Standard" of the 3D view
+    void FrontReset();                // pop-up "Reset to Standard" of the flat views
+    void SideReset();
+    void TopReset();
+    void Check1Click(bool checked);   // "Show Axis" check box
+    void ShowAxisMenuClick();         // "&Show Axis" in "&3D Settings"
+    void PolyShowAxisClick();         // "Show Axis" of the 3D pop-up
+    void BBoxClick(bool checked);     // "Show Bounding Box"
+    void SelectModelView(ModelView view);      // optModel click
+    void SelectColorOption(ColorOption option);  // optColor click
+    void ResetColors();               // "Reset &Colors to Standard"
+    // A colour button (cmd2Db, cmd2Dl, cmd2Ds, cmd3Db, cmd3Da, cmd3Ds) or its swatch.
+    void ColorButtonClick(const std::string& button);
+
+    // ---- 3D view mouse -------------------------------------------------------------------
+    void PicOutputMouseDown(int button, int shift, float x, float y);
+    void PicOutputMouseMove(int buttons, int shift, float x, float y);
+    void PicOutputMouseUp(int button, int shift, float x, float y);
+    void PicOutputLostFocus();
+
+    // ---- Flat view mouse (area Front, Side or Top) --------------------------------------
+    void FlatViewMouseDown(ViewArea area, int button, int shift, float x, float y);
+    void FlatViewMouseMove(ViewArea area, int buttons, int shift, float x, float y);
+    void FlatViewMouseUp(ViewArea area, int button, int shift, float x, float y);
+    void FlatViewLostFocus(ViewArea area);
+
+    // ---- Drawing ---------------------------------------------------------------------
+    void RedrawTick();  // Timer1: apply the pending steps, draw Front, Side, Top, 3D
+    void Resize();      // the window was resized or restored: draw all four views
+    void Render();      // the 3D view
+    void DrawFront();
+    void DrawSide();
+    void DrawTop();
+
+    // The frames those would draw now, for the window layer's own repaints.
+    DrawList OutputFrame() const;
+    DrawList FlatFrame(ViewArea area) const;
+
+private:
+    void ShellChanged() { ++ShellRevision; }
+    void SetTimer(bool running);
+    void SetCaption(const std::string& caption);
+    void SetCounters();
+    void FillCombo1();
+    void Draw(ViewArea area, const DrawList& frame);
+
+    // Hooks for the settings store and the pool lists, which join later.
+    bool CheckStoreVersion();
+    void LoadSettings();
+    void SaveSettings();
+    void SetupListColumns();
+    void ShowFirstTab();
+    bool ListMyDay(int32_t what);
+    void ClearModelLists();
+    void SwitchOffSorting();
+    void ResetUndoForRead();
+    void ResetUndoForClose();
+    void ReleaseGraphics();
+
+    UiPort& ui_;
+    std::map<std::string, MenuItemState> menu_;
+    bool addSettingsWaiting_ = false;
+};
+
+}  // namespace vexlor
