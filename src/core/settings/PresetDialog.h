@@ -30,8 +30,9 @@ extern const char* const kPresetDialogCaption;     // "Add new Settings"
 extern const char* const kPresetDialogAddButton;   // "&Add Settings..."
 extern const char* const kPresetDialogCancelButton;  // "&Chancel"
 
-// The dialog's texts as it shows them when it opens.
-PresetDialogTexts DefaultPresetDialogTexts();
+// The dialog's texts as it shows them when it opens, decimals written with the user's
+// separator so that the defaults are accepted as they stand.
+PresetDialogTexts DefaultPresetDialogTexts(char decimalSeparator = '.');
 
 // The message refusing the first box whose text is not a number (it names the box by
 // its label and frame), or nullopt when every box holds a number. The name is not checked.
