@@ -1,14 +1,58 @@
-// The main window.
+// The main window: shows the state of the core's MainWindowState and forwards every
+// event to it. It decides nothing itself.
 #pragma once
+
+#include "app/FrmMainLayout.h"
+#include "app/MenuBuilder.h"
 
 #include <QMainWindow>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace vexlor {
+class MainWindowState;
+}
+
 namespace vexlor::gui {
+
+class QtUiPort;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // False when the start-up stopped (the window has already closed itself).
+    bool StartedUp() const { return startedUp_; }
+
+    MainWindowState& State() { return *state_; }
+    QtUiPort& Ui() { return *ui_; }
+    const MainControls& Controls() const { return controls_; }
+
+    // Shows what the state holds: caption, counters, menus, options, swatches, Combo1.
+    void SyncShell();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Runs a call into the state, then shows what changed.
+    void Run(const std::function<void()>& call);
+    void SyncIfChanged();
+    void ConnectControls();
+    void ConnectViews();
+    void ShowTab(int index);
+
+    MainControls controls_;
+    BuiltMenus menus_;
+    QtUiPort* ui_ = nullptr;
+    std::unique_ptr<MainWindowState> state_;
+    uint64_t shownRevision_ = 0;
+    bool startedUp_ = false;
 };
 
 }  // namespace vexlor::gui

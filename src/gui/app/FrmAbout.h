@@ -1,0 +1,16 @@
+// The About box: white on black, not modal, closed by its one button.
+#pragma once
+
+#include "app/UiPort.h"
+
+#include <QWidget>
+
+namespace vexlor::gui {
+
+class FrmAbout : public QWidget {
+    Q_OBJECT
+public:
+    FrmAbout(const AboutBox& box, QWidget* parent);
+};
+
+}  // namespace vexlor::gui

@@ -1,0 +1,221 @@
+#include "app/QtUiPort.h"
+
+#include "app/FrmAbout.h"
+#include "settings/DiaSettings.h"
+#include "settings/PresetDialog.h"
+#include "views/GlView.h"
+
+#include <QColorDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace vexlor::gui {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::Exclamation: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageAnswer FromQtButton(int button) {
+    switch (button) {
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        case QMessageBox::Cancel: return MessageAnswer::Cancel;
+        default: break;
+    }
+    return MessageAnswer::Ok;
+}
+
+// Colour numbers are 0x00BBGGRR.
+QColor ToQColor(uint32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+uint32_t FromQColor(const QColor& c) {
+    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) | (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+}  // namespace
+
+QStringList TranslateFilter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList result;
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(trailingPatterns);
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            // "*.*" means every file, also those without a dot in the name.
+            patterns << (p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : p.trimmed());
+        }
+        result << description + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")");
+    }
+    return result;
+}
+
+QtUiPort::QtUiPort(QWidget* mainWindow, std::array<GlView*, 4> views, std::array<QMenu*, 8> popups,
+                   std::array<QWidget*, 8> popupOwners, std::function<void()> onTick)
+    : QObject(mainWindow),
+      mainWindow_(mainWindow),
+      views_(views),
+      popups_(popups),
+      popupOwners_(popupOwners),
+      timer_(new QTimer(this)) {
+    timer_->setInterval(kRedrawIntervalMs);
+    connect(timer_, &QTimer::timeout, this, [onTick = std::move(onTick)] { onTick(); });
+}
+
+QtUiPort::~QtUiPort() { CancelWaits(); }
+
+MessageAnswer QtUiPort::ShowMessage(const MessageBox& box) {
+    if (messageHook) return messageHook(box);
+    QMessageBox dialog(ToQtIcon(box.icon), QString::fromStdString(box.title),
+                       QString::fromStdString(TextWithNewlines(box.text)), ToQtButtons(box.buttons), mainWindow_);
+    return FromQtButton(dialog.exec());
+}
+
+std::string QtUiPort::FileDialog(const FileDialogSpec& spec, bool save) {
+    if (fileDialogHook) return fileDialogHook(spec, save);
+    QFileDialog dialog(mainWindow_, QString::fromStdString(spec.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList filters = TranslateFilter(spec.filter);
+    dialog.setNameFilters(filters);
+    if (spec.filterIndex >= 1 && spec.filterIndex <= filters.size()) dialog.selectNameFilter(filters[spec.filterIndex - 1]);
+    if (!spec.fileName.empty()) dialog.selectFile(QString::fromStdString(spec.fileName));
+    if (save) {
+        // A save dialog always lets the user name a new file; asking before overwriting
+        // is the dialog's own choice.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::string QtUiPort::OpenFileDialog(const FileDialogSpec& spec) { return FileDialog(spec, false); }
+
+std::string QtUiPort::SaveFileDialog(const FileDialogSpec& spec) { return FileDialog(spec, true); }
+
+std::optional<uint32_t> QtUiPort::ColorDialog(uint32_t initial) {
+    if (colorDialogHook) return colorDialogHook(initial);
+    QColorDialog dialog(ToQColor(initial), mainWindow_);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FromQColor(dialog.selectedColor());
+}
+
+std::optional<PresetDialogTexts> QtUiPort::WaitAddSettings(
+    const std::function<std::optional<MessageBox>(const PresetDialogTexts&)>& validate) {
+    if (waitLoop_) {
+        // One dialog at a time: a second "Add Settings" only brings the waiting one forward.
+        if (dialog_) dialog_->activateWindow();
+        return std::nullopt;
+    }
+    DiaSettings* dialog = new DiaSettings(mainWindow_);
+    dialog_ = dialog;
+    QEventLoop loop;
+    waitLoop_ = &loop;
+    std::optional<PresetDialogTexts> accepted;
+    connect(dialog, &DiaSettings::AddPressed, &loop, [&] {
+        const PresetDialogTexts texts = dialog->Texts();
+        if (const std::optional<MessageBox> refusal = validate(texts)) {
+            ShowMessage(*refusal);
+            return;  // the dialog stays open with what the user typed
+        }
+        accepted = texts;
+        loop.quit();
+    });
+    connect(dialog, &DiaSettings::ChancelPressed, &loop, &QEventLoop::quit);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    loop.exec();
+    waitLoop_ = nullptr;
+    dialog_ = nullptr;
+    dialog->hide();
+    dialog->deleteLater();
+    return accepted;
+}
+
+void QtUiPort::CancelWaits() {
+    if (waitLoop_) waitLoop_->quit();
+}
+
+void QtUiPort::DrawView(ViewArea area, const DrawList& frame) {
+    const auto index = static_cast<size_t>(area);
+    if (index < views_.size() && views_[index]) views_[index]->ShowFrame(frame);
+}
+
+void QtUiPort::SetRedrawTimer(bool running) {
+    if (running)
+        timer_->start();
+    else
+        timer_->stop();
+}
+
+bool QtUiPort::TimerRunning() const { return timer_->isActive(); }
+
+int QtUiPort::TimerInterval() const { return timer_->interval(); }
+
+void QtUiPort::ShowPopupMenu(PopupMenu menu, int x, int y) {
+    if (popupHook) {
+        popupHook(menu, x, y);
+        return;
+    }
+    const auto index = static_cast<size_t>(menu);
+    if (index >= popups_.size() || !popups_[index] || !popupOwners_[index]) return;
+    popups_[index]->exec(popupOwners_[index]->mapToGlobal(QPoint(x, y)));
+}
+
+void QtUiPort::SetupGraphics(const GraphicsSetup& setup) {
+    if (GlView* output = views_[static_cast<size_t>(ViewArea::Output)]) output->SetGraphics(setup);
+}
+
+void QtUiPort::ReleaseGraphics() {
+    timer_->stop();
+    for (GlView* view : views_)
+        if (view) view->Release();
+}
+
+void QtUiPort::CloseMainWindow() { mainWindow_->close(); }
+
+void QtUiPort::CloseOtherWindows() {
+    CancelWaits();
+    if (about_) about_->close();
+}
+
+void QtUiPort::ShowAbout(const AboutBox& box) {
+    if (about_) {
+        about_->raise();
+        about_->activateWindow();
+        return;
+    }
+    auto* about = new FrmAbout(box, mainWindow_);
+    about_ = about;
+    about->show();
+}
+
+}  // namespace vexlor::gui

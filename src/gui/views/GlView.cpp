@@ -1,0 +1,79 @@
+#include "views/GlView.h"
+
+#include <QMouseEvent>
+
+#include <utility>
+
+namespace vexlor::gui {
+
+int ButtonMask(Qt::MouseButtons buttons) {
+    int mask = 0;
+    if (buttons & Qt::LeftButton) mask |= 1;
+    if (buttons & Qt::RightButton) mask |= 2;
+    if (buttons & Qt::MiddleButton) mask |= 4;
+    return mask;
+}
+
+int ShiftMask(Qt::KeyboardModifiers modifiers) {
+    int mask = 0;
+    if (modifiers & Qt::ShiftModifier) mask |= 1;
+    if (modifiers & Qt::ControlModifier) mask |= 2;
+    if (modifiers & Qt::AltModifier) mask |= 4;
+    return mask;
+}
+
+GlView::GlView(Kind kind, QWidget* parent) : QOpenGLWidget(parent), kind_(kind) {
+    // Every pointer movement counts, with or without a button held.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void GlView::SetGraphics(const GraphicsSetup& setup) { graphics_ = setup; }
+
+void GlView::SetMouseHandlers(ViewMouseHandlers handlers) { handlers_ = std::move(handlers); }
+
+void GlView::Release() { released_ = true; }
+
+void GlView::ShowFrame(const DrawList& frame) {
+    if (released_) return;
+    frame_ = frame;
+    update();
+}
+
+void GlView::initializeGL() {
+    // The flat views keep the library's default state: identity projection, no depth test.
+    if (kind_ != Kind::Perspective3D) return;
+    const GraphicsSetup setup = graphics_.value_or(GraphicsSetup{});
+    ApplyFixed3DState(setup.fixed3D);
+    if (graphics_ && graphics_->usePerspective) ApplyPerspective(*graphics_);
+}
+
+void GlView::paintGL() {
+    if (released_) return;
+    EmitDrawList(frame_);
+    ++paintCount_;
+}
+
+MouseArgs GlView::Args(const QMouseEvent* event, int buttons) const {
+    const QPointF p = event->position();
+    return MouseArgs{buttons, ShiftMask(event->modifiers()), static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+void GlView::mousePressEvent(QMouseEvent* event) {
+    if (handlers_.press) handlers_.press(Args(event, ButtonMask(event->button())));
+}
+
+void GlView::mouseMoveEvent(QMouseEvent* event) {
+    if (handlers_.move) handlers_.move(Args(event, ButtonMask(event->buttons())));
+}
+
+void GlView::mouseReleaseEvent(QMouseEvent* event) {
+    if (handlers_.release) handlers_.release(Args(event, ButtonMask(event->button())));
+}
+
+void GlView::focusOutEvent(QFocusEvent* event) {
+    QOpenGLWidget::focusOutEvent(event);
+    if (handlers_.focusLost) handlers_.focusLost();
+}
+
+}  // namespace vexlor::gui

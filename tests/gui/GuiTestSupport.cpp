@@ -1,0 +1,106 @@
+#include "GuiTestSupport.h"
+
+#include "app/GlDefaults.h"
+#include "app/QtUiPort.h"
+#include "views/GlView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace vexlor::test {
+
+const QColor kLeftTriangleColor(230, 40, 20);
+const QColor kRightTriangleColor(20, 170, 60);
+
+std::unique_ptr<gui::FrmMain> StartWindow() {
+    auto window = std::make_unique<gui::FrmMain>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("main window not exposed");
+    return window;
+}
+
+QAction* Action(gui::FrmMain& window, const char* name) {
+    auto* action = window.findChild<QAction*>(name);
+    if (!action) qWarning("no action %s", name);
+    return action;
+}
+
+PFileBuilder TwoTriangles() {
+    PFileBuilder b = PFileBuilder::Counts(6, 0, 0, 0, 2);
+    b.vertices = {{-40, -25, 0}, {-5, -25, 0}, {-22, 25, 0}, {5, -25, 0}, {40, -25, 0}, {22, 25, 0}};
+    const auto entry = [](const QColor& c) {
+        return ColorEntry{static_cast<uint8_t>(c.blue()), static_cast<uint8_t>(c.green()),
+                          static_cast<uint8_t>(c.red()), 0xFF};
+    };
+    for (int i = 0; i < 3; ++i) b.vertexColors.push_back(entry(kLeftTriangleColor));
+    for (int i = 0; i < 3; ++i) b.vertexColors.push_back(entry(kRightTriangleColor));
+    b.polygonColors = {entry(kRightTriangleColor), entry(kLeftTriangleColor)};
+    for (int t = 0; t < 2; ++t) {
+        PolygonRecord p;
+        p.vert1 = p.cvert1 = static_cast<int16_t>(3 * t);
+        p.vert2 = p.cvert2 = static_cast<int16_t>(3 * t + 1);
+        p.vert3 = p.cvert3 = static_cast<int16_t>(3 * t + 2);
+        b.polygons.push_back(p);
+    }
+    b.box = {40, 25, 0, -40, -25, 0};
+    b.Fill();
+    return b;
+}
+
+void OpenThroughMenu(gui::FrmMain& window, const std::string& path) {
+    window.Ui().fileDialogHook = [path](const FileDialogSpec&, bool) { return path; };
+    Action(window, "mnuOpenP")->trigger();
+    window.Ui().fileDialogHook = nullptr;
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers) {
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+int CountColor(const QImage& image, const QColor& color, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) <= tolerance && std::abs(c.green() - color.green()) <= tolerance &&
+                std::abs(c.blue() - color.blue()) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+
+QImage Grab(gui::FrmMain& window, const char* view) {
+    auto* area = window.findChild<gui::GlView*>(view);
+    return area ? area->grabFramebuffer() : QImage();
+}
+
+void LetTick(int ms) { QTest::qWait(ms); }
+
+std::unique_ptr<gui::FrmMain> StartWithModel(const TempDir& dir) {
+    auto window = StartWindow();
+    OpenThroughMenu(*window, dir.Write("model.p", TwoTriangles().Bytes()));
+    LetTick(100);
+    return window;
+}
+
+QString ArtifactPath(const QString& name) {
+    QDir().mkpath(VEXLOR_GUI_ARTIFACTS);
+    return QStringLiteral(VEXLOR_GUI_ARTIFACTS) + QLatin1Char('/') + name;
+}
+
+}  // namespace vexlor::test
+
+int RunGuiTest(QObject* test, int argc, char** argv) {
+    vexlor::gui::SetGlDefaults();
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    // Tests close main windows one after another; none of them ends the run.
+    app.setQuitOnLastWindowClosed(false);
+    return QTest::qExec(test, argc, argv);
+}
