@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
     saveNew->add_option("OUT", out, "The .p file to write")->required();
     saveNew->callback([&] { action = [&] { return SaveNew(in, out); }; });
 
+    RegisterExportCommands(app, action);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

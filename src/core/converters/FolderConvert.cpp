@@ -1,0 +1,92 @@
+#include "converters/FolderConvert.h"
+
+#include "converters/PtoRaw.h"
+#include "converters/PtoRawWindow.h"
+#include "model/ErrorCodes.h"
+#include "model/NumberText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace vexlor {
+
+bool HasPExtension(const std::string& name) {
+    const size_t n = name.size();
+    return n >= 2 && name[n - 2] == '.' && (name[n - 1] == 'p' || name[n - 1] == 'P');
+}
+
+std::string RawNameFor(const std::string& pName) {
+    return (HasPExtension(pName) ? pName.substr(0, pName.size() - 2) : pName) + ".raw";
+}
+
+namespace {
+
+MessageBox FolderErrorMessage(const std::string& text, int err) {
+    return {"Error!", text + ": " + std::strerror(err) + "\r\nError Code: " + NumberText(ErrorCodeFromErrno(err)),
+            MessageIcon::Error, MessageButtons::Ok};
+}
+
+// The names of the regular .p files in `dir`, sorted; false with errno kept on failure.
+bool ListPFiles(const std::string& dir, std::vector<std::string>& names, int& err) {
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) {
+        err = errno;
+        return false;
+    }
+    while (const struct dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (!HasPExtension(name)) continue;
+        struct stat st {};
+        if (::stat(JoinPath(dir, name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+}  // namespace
+
+FolderConversion ConvertFolder(const std::string& dir, const std::string& outDir,
+                               const ConversionObserver& observer) {
+    FolderConversion result;
+    struct stat st {};
+    if (::stat(outDir.c_str(), &st) != 0) {
+        result.folderMessage = FolderErrorMessage("The folder '" + outDir + "' cannot be written to", errno);
+        return result;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        result.folderMessage = FolderErrorMessage("The folder '" + outDir + "' cannot be written to", ENOTDIR);
+        return result;
+    }
+
+    std::vector<std::string> names;
+    int err = 0;
+    if (!ListPFiles(dir, names, err)) {
+        result.folderMessage = FolderErrorMessage("The folder '" + dir + "' cannot be read", err);
+        return result;
+    }
+    result.files = static_cast<int32_t>(names.size());
+    if (const auto none = Command4Click(result.files)) {
+        result.folderMessage = *none;
+        return result;
+    }
+
+    for (int32_t i = 0; i < result.files; ++i) {
+        const std::string& name = names[static_cast<size_t>(i)];
+        if (observer.starting) observer.starting(i + 1, result.files, name);
+        const CommandOutcome r =
+            ConvertPtoRaw(JoinPath(dir, name), name, JoinPath(outDir, RawNameFor(name)), /*showSuccess=*/false);
+        if (r.ok) {
+            ++result.converted;
+        } else {
+            result.failures.push_back({name, r.message.value_or(ConverterUnknownErrorMessage(kErrDeviceIO))});
+            if (observer.failed) observer.failed(result.failures.back());
+        }
+    }
+    return result;
+}
+
+}  // namespace vexlor

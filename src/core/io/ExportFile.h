@@ -1,0 +1,42 @@
+// What the exports share: writing the finished file in one go, the messages they return,
+// and reading pool entries without ever stepping outside a pool.
+#pragma once
+
+#include "model/FileAccess.h"
+#include "model/MessageBox.h"
+#include "model/PFile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexlor {
+
+// The box an export shows when its file cannot be created or written: the path and the
+// system's words for the failure.
+MessageBox ExportErrorMessage(const std::string& path, const FileOutcome& failure);
+
+// Replaces the file at `path` by `bytes` (temporary file, then rename: an old file is
+// either left whole or fully replaced). Returns `success` as the message when it worked.
+CommandOutcome WriteExportFile(const std::string& path, std::string_view bytes, MessageBox success);
+
+// Entry `index` of a pool, or a zero entry when the index lies outside it. A polygon
+// that names a vertex the pool does not hold is drawn at the origin; a polygon or colour
+// past the end of its pool is an all-zero record, as a short file reads.
+template <typename T>
+T EntryOrZero(const std::vector<T>& pool, int64_t index) {
+    if (index < 0 || index >= static_cast<int64_t>(pool.size())) return T{};
+    return pool[static_cast<size_t>(index)];
+}
+
+// A count taken from the model as the number of records to write: never below zero.
+inline int64_t RecordsToWrite(int32_t count) { return count > 0 ? count : 0; }
+
+// Appends text followed by the carriage return and line feed that end every line.
+inline void AppendLine(std::string& out, std::string_view text) {
+    out.append(text);
+    out.append("\r\n");
+}
+
+}  // namespace vexlor

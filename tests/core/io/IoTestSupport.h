@@ -1,0 +1,84 @@
+// Small helpers for the export, import and converter tests.
+#pragma once
+
+#include "model/PFile.h"
+#include "PFileBuilder.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <dirent.h>
+#include <string>
+#include <vector>
+
+namespace vexlor::test {
+
+// The model a .p file built by `b` reads into.
+inline Model LoadedModel(const PFileBuilder& b) {
+    const std::string bytes = b.Bytes();
+    MemoryByteSource src(bytes.data(), bytes.size());
+    Model m;
+    const CommandOutcome r = ReadPFrom(src, m);
+    EXPECT_TRUE(r.ok) << (r.message ? r.message->text : std::string());
+    return m;
+}
+
+// The lines of a text whose every line ends with CR LF. A text that does not end so
+// gives a last line "<unterminated>...".
+inline std::vector<std::string> CrLfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            lines.push_back("<unterminated>" + text.substr(at));
+            break;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+inline std::string Big16(uint16_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; }
+
+inline std::string Big32(uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xFF), static_cast<char>(v >> 8 & 0xFF),
+            static_cast<char>(v & 0xFF)};
+}
+
+// A pool as the bytes of its records.
+template <typename T>
+std::string BytesOf(const std::vector<T>& pool) {
+    return std::string(reinterpret_cast<const char*>(pool.data()), pool.size() * sizeof(T));
+}
+
+// Runs `keepsPromises` on every input a fuzz target ever failed on, kept in
+// tests/data/fuzz/<target>/; each must pass now.
+template <typename Check>
+void ReplaySavedFuzzInputs(const std::string& target, Check keepsPromises) {
+    const std::string folder = std::string(VEXLOR_TEST_DATA_DIR) + "/fuzz/" + target;
+    DIR* d = ::opendir(folder.c_str());
+    if (d == nullptr) GTEST_SKIP() << "no saved inputs for " << target;
+    int replayed = 0;
+    while (const struct dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string bytes = ReadFile(folder + "/" + name);
+        EXPECT_TRUE(keepsPromises(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << name;
+        ++replayed;
+    }
+    ::closedir(d);
+    EXPECT_GT(replayed, 0) << folder;
+}
+
+inline PolygonRecord Triangle(int16_t v1, int16_t v2, int16_t v3) {
+    PolygonRecord p;
+    p.vert1 = v1;
+    p.vert2 = v2;
+    p.vert3 = v3;
+    return p;
+}
+
+}  // namespace vexlor::test
