@@ -17,6 +17,7 @@ struct DrawColor {
 };
 
 inline bool operator==(const DrawColor& a, const DrawColor& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+inline bool operator!=(const DrawColor& a, const DrawColor& b) { return !(a == b); }
 
 // A model-view operation, multiplied in after the identity, in list order
 // (glScalef, glRotatef, glTranslatef).

@@ -1,0 +1,176 @@
+// A UiPort for tests: records every request in order and answers from queues, so a whole
+// command flow with its boxes, dialogs, draws and timer calls runs in a plain unit test.
+#pragma once
+
+#include "app/MainWindowState.h"
+#include "app/UiPort.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexlor::test {
+
+class ScriptedUi : public UiPort {
+public:
+    struct Draw {
+        ViewArea area;
+        DrawList frame;
+    };
+    struct Popup {
+        PopupMenu menu;
+        int x;
+        int y;
+    };
+    // One showing of the add-settings dialog: the texts submitted with "&Add Settings..."
+    // one after the other; when every one was refused the dialog ends with "&Chancel".
+    struct AddSettingsScript {
+        std::vector<PresetDialogTexts> submits;
+    };
+
+    // Answers, taken from the front. An empty queue answers Ok / "" / cancel.
+    std::deque<MessageAnswer> messageAnswers;
+    std::deque<std::string> openAnswers;
+    std::deque<std::string> saveAnswers;
+    std::deque<std::optional<uint32_t>> colorAnswers;
+    std::deque<AddSettingsScript> addSettingsScripts;
+    // Runs inside the add-settings wait, as the main window's events would.
+    std::function<void()> whileWaiting;
+    // The window whose close handling "&Quit" runs.
+    MainWindowState* window = nullptr;
+
+    // Records.
+    std::vector<std::string> log;  // every call by name, in order
+    std::vector<MessageBox> messages;
+    std::vector<FileDialogSpec> openSpecs;
+    std::vector<FileDialogSpec> saveSpecs;
+    std::vector<uint32_t> colorInitials;
+    std::vector<Draw> draws;
+    std::vector<bool> timerCalls;
+    std::vector<Popup> popups;
+    std::vector<GraphicsSetup> setups;
+    std::vector<AboutBox> abouts;
+    std::vector<std::optional<MessageBox>> validations;
+    int releaseCalls = 0;
+    int closeMainCalls = 0;
+    int closeOtherCalls = 0;
+    int waits = 0;
+
+    MessageAnswer ShowMessage(const MessageBox& box) override {
+        log.push_back("message");
+        messages.push_back(box);
+        return Take(messageAnswers, MessageAnswer::Ok);
+    }
+    std::string OpenFileDialog(const FileDialogSpec& spec) override {
+        log.push_back("open dialog");
+        openSpecs.push_back(spec);
+        return Take(openAnswers, std::string());
+    }
+    std::string SaveFileDialog(const FileDialogSpec& spec) override {
+        log.push_back("save dialog");
+        saveSpecs.push_back(spec);
+        return Take(saveAnswers, std::string());
+    }
+    std::optional<uint32_t> ColorDialog(uint32_t initial) override {
+        log.push_back("color dialog");
+        colorInitials.push_back(initial);
+        return Take(colorAnswers, std::optional<uint32_t>());
+    }
+    std::optional<PresetDialogTexts> WaitAddSettings(
+        const std::function<std::optional<MessageBox>(const PresetDialogTexts&)>& validate) override {
+        log.push_back("add settings wait");
+        ++waits;
+        cancelled_ = false;
+        if (whileWaiting) whileWaiting();
+        if (cancelled_) return std::nullopt;
+        AddSettingsScript script = Take(addSettingsScripts, AddSettingsScript{});
+        for (const PresetDialogTexts& texts : script.submits) {
+            const std::optional<MessageBox> refusal = validate(texts);
+            validations.push_back(refusal);
+            if (!refusal) return texts;
+            ShowMessage(*refusal);
+        }
+        return std::nullopt;
+    }
+    void DrawView(ViewArea area, const DrawList& frame) override {
+        log.push_back(std::string("draw ") + AreaName(area));
+        draws.push_back({area, frame});
+    }
+    void SetRedrawTimer(bool running) override {
+        log.push_back(running ? "timer on" : "timer off");
+        timerCalls.push_back(running);
+    }
+    void ShowPopupMenu(PopupMenu menu, int x, int y) override {
+        log.push_back("popup");
+        popups.push_back({menu, x, y});
+    }
+    void SetupGraphics(const GraphicsSetup& setup) override {
+        log.push_back("setup graphics");
+        setups.push_back(setup);
+    }
+    void ReleaseGraphics() override {
+        log.push_back("release graphics");
+        ++releaseCalls;
+    }
+    void CloseMainWindow() override {
+        log.push_back("close main window");
+        ++closeMainCalls;
+        if (window) window->MainWindowClosing();
+    }
+    void CloseOtherWindows() override {
+        log.push_back("close other windows");
+        ++closeOtherCalls;
+        cancelled_ = true;  // a waiting dialog ends as a cancel
+    }
+    void ShowAbout(const AboutBox& box) override {
+        log.push_back("about");
+        abouts.push_back(box);
+    }
+
+    static const char* AreaName(ViewArea area) {
+        switch (area) {
+            case ViewArea::Front: return "Front";
+            case ViewArea::Side: return "Side";
+            case ViewArea::Top: return "Top";
+            default: return "Output";
+        }
+    }
+
+    // Forgets what was recorded so far (answers stay queued).
+    void ClearRecords() {
+        log.clear();
+        messages.clear();
+        openSpecs.clear();
+        saveSpecs.clear();
+        colorInitials.clear();
+        draws.clear();
+        timerCalls.clear();
+        popups.clear();
+        setups.clear();
+        abouts.clear();
+        validations.clear();
+    }
+
+    // The draw log entries only, e.g. {"draw Front", "draw Side", ...}.
+    std::vector<std::string> DrawLog() const {
+        std::vector<std::string> out;
+        for (const std::string& s : log)
+            if (s.rfind("draw ", 0) == 0) out.push_back(s);
+        return out;
+    }
+
+private:
+    template <typename T>
+    static T Take(std::deque<T>& queue, T fallback) {
+        if (queue.empty()) return fallback;
+        T v = std::move(queue.front());
+        queue.pop_front();
+        return v;
+    }
+
+    bool cancelled_ = false;
+};
+
+}  // namespace vexlor::test
