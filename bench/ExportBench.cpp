@@ -1,0 +1,96 @@
+// The three exports of the largest practical model, beside one plain write call of the
+// same RAW bytes: how much of an export is building the text and how much is the file.
+#include "BenchModels.h"
+#include "TempDir.h"
+
+#include "io/LwoExport.h"
+#include "io/RawExport.h"
+#include "io/ThreeDFExport.h"
+#include "model/PFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace vexlor;
+
+struct LargestLoaded {
+    test::TempDir dir;
+    Model model;
+    LargestLoaded() {
+        const std::string bytes = bench::LargestModel().Bytes();
+        MemoryByteSource src(bytes.data(), bytes.size());
+        ReadPFrom(src, model);
+    }
+};
+
+LargestLoaded& Largest() {
+    static LargestLoaded f;
+    return f;
+}
+
+void SetOutputBytes(benchmark::State& state, size_t bytes) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+
+using ExportFunction = CommandOutcome (*)(const Model&, const std::string&);
+
+// Each export builds its file in memory, writes it to a temporary file, flushes that to
+// disk and renames it over the target.
+void ExportToFile(benchmark::State& state, ExportFunction run, const char* name) {
+    LargestLoaded& f = Largest();
+    const std::string out = f.dir.File(name);
+    for (auto _ : state) {
+        if (!run(f.model, out).ok) state.SkipWithError("export failed");
+    }
+    SetOutputBytes(state, static_cast<size_t>(test::ReadFile(out).size()));
+}
+
+void BM_ExportRaw(benchmark::State& state) { ExportToFile(state, ExportRaw, "largest.raw"); }
+BENCHMARK(BM_ExportRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Export3DF(benchmark::State& state) { ExportToFile(state, Export3DF, "largest.3df"); }
+BENCHMARK(BM_Export3DF)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ExportLWO(benchmark::State& state) { ExportToFile(state, ExportLWO, "largest.lwo"); }
+BENCHMARK(BM_ExportLWO)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Building the RAW text alone, without the file.
+void BM_RawTextInMemory(benchmark::State& state) {
+    LargestLoaded& f = Largest();
+    size_t size = 0;
+    for (auto _ : state) {
+        const std::string text = RawText(f.model, "largest.raw");
+        size = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    SetOutputBytes(state, size);
+}
+BENCHMARK(BM_RawTextInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same RAW bytes written with one write call, with and without the flush to disk.
+void PlainWrite(benchmark::State& state, bool flush) {
+    LargestLoaded& f = Largest();
+    const std::string out = f.dir.File("plain.raw");
+    const std::string text = RawText(f.model, out);
+    for (auto _ : state) {
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (flush) ::fsync(fd);
+        ::close(fd);
+        if (n != static_cast<ssize_t>(text.size())) state.SkipWithError("short write");
+    }
+    SetOutputBytes(state, text.size());
+}
+
+void BM_PlainWriteRawBytes(benchmark::State& state) { PlainWrite(state, false); }
+BENCHMARK(BM_PlainWriteRawBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainWriteRawBytesFsync(benchmark::State& state) { PlainWrite(state, true); }
+BENCHMARK(BM_PlainWriteRawBytesFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
