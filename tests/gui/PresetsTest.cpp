@@ -8,6 +8,7 @@
 #include "views/GlView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,14 +84,14 @@ private slots:
             return MessageAnswer::Ok;
         };
         bool stayedOpen = false;
-        long paintsWhileWaiting = 0;
+        long framesWhileWaiting = 0;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = w->Ui().SettingsDialog();
             QVERIFY(dialog);
             // The redraw loop goes on behind the waiting dialog.
-            const long paints = output->PaintCount();
+            const long frames = output->FrameCount();
             LetTick(150);
-            paintsWhileWaiting = output->PaintCount() - paints;
+            framesWhileWaiting = output->FrameCount() - frames;
             SetBox(dialog, "txtName", "Close up");
             SetBox(dialog, "Zo", "0.5");
             SetBox(dialog, "ZN3", "fast");
@@ -100,7 +101,7 @@ private slots:
             Press(dialog, "cmdAdd");
         });
         Action(*w, "mnuAddSett")->trigger();
-        QVERIFY(paintsWhileWaiting > 2);
+        QVERIFY(framesWhileWaiting > 2);
         QVERIFY(stayedOpen);
         QCOMPARE(shown.size(), size_t(1));
         QVERIFY(shown[0].icon != MessageIcon::None);
@@ -130,6 +131,26 @@ private slots:
         QVERIFY(w->State().Closed);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->State().Combo1.Items.size(), size_t(2));
+    }
+
+    void ClosingDuringTheWaitEndsTheProgramCleanly() {
+        // As in the program: the application runs until its last window closes.
+        auto w = StartWindow();
+        qApp->setQuitOnLastWindowClosed(true);
+        QTimer::singleShot(0, w.get(), [&] { Action(*w, "mnuAddSett")->trigger(); });
+        QTimer::singleShot(100, w.get(), [&] {
+            QVERIFY(w->Ui().SettingsDialog());
+            w->close();
+        });
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        safety.start(10000);
+        const int code = QApplication::exec();
+        qApp->setQuitOnLastWindowClosed(false);
+        QCOMPARE(code, 0);
+        QVERIFY(w->State().Closed);
+        QVERIFY(!w->Ui().SettingsDialog());
     }
 };
 

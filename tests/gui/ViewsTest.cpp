@@ -121,11 +121,26 @@ private slots:
         LetTick(50);
         std::array<long, 4> before{};
         const char* names[4] = {"picFront", "picSide", "picTop", "picOutput"};
-        for (int i = 0; i < 4; ++i) before[i] = w->findChild<gui::GlView*>(names[i])->PaintCount();
+        for (int i = 0; i < 4; ++i) before[i] = w->findChild<gui::GlView*>(names[i])->FrameCount();
         QResizeEvent resize(w->size(), w->size());
         QApplication::sendEvent(w.get(), &resize);
         LetTick(50);
-        for (int i = 0; i < 4; ++i) QVERIFY2(w->findChild<gui::GlView*>(names[i])->PaintCount() > before[i], names[i]);
+        for (int i = 0; i < 4; ++i) QVERIFY2(w->findChild<gui::GlView*>(names[i])->FrameCount() > before[i], names[i]);
+    }
+
+    void TheLoopDrawsAgainOnlyWhatChanged() {
+        TempDir dir;
+        auto w = StartWithModel(dir);
+        gui::GlView* view = Output(*w);
+        const long frames = view->FrameCount();
+        const long paints = view->PaintCount();
+        LetTick(200);
+        QVERIFY(view->FrameCount() > frames + 3);  // the timer runs and hands over frames
+        QCOMPARE(view->PaintCount(), paints);      // the same picture is not drawn again
+        // A model turning on its own is drawn at every tick.
+        w->State().View.yangleStep = 1.0;
+        LetTick(200);
+        QVERIFY(view->PaintCount() > paints + 3);
     }
 
     void ScreenshotWithAModelOpen() {

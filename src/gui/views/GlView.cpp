@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <cstring>
+
 #include <utility>
 
 namespace vexlor::gui {
@@ -22,6 +24,34 @@ int ShiftMask(Qt::KeyboardModifiers modifiers) {
     return mask;
 }
 
+namespace {
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <typename T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+bool SameFrame(const DrawList& a, const DrawList& b) {
+    // The records are plain floats and enums without padding, so their bytes are their values.
+    static_assert(sizeof(DrawVertex) == 6 * sizeof(float), "DrawVertex has no padding");
+    static_assert(sizeof(DrawTransform) == sizeof(DrawTransform::Kind) + 4 * sizeof(float), "no padding");
+    if (!SameBits(a.clearColor, b.clearColor) || !SameBits(a.modelView, b.modelView)) return false;
+    if (a.pointSize.has_value() != b.pointSize.has_value() || (a.pointSize && !SameBits(*a.pointSize, *b.pointSize)))
+        return false;
+    if (a.polygonMode != b.polygonMode || a.batches.size() != b.batches.size()) return false;
+    for (size_t i = 0; i < a.batches.size(); ++i)
+        if (a.batches[i].kind != b.batches[i].kind || !SameBits(a.batches[i].vertices, b.batches[i].vertices))
+            return false;
+    return true;
+}
+
 GlView::GlView(Kind kind, QWidget* parent) : QOpenGLWidget(parent), kind_(kind) {
     // Every pointer movement counts, with or without a button held.
     setMouseTracking(true);
@@ -36,6 +66,8 @@ void GlView::Release() { released_ = true; }
 
 void GlView::ShowFrame(const DrawList& frame) {
     if (released_) return;
+    ++frameCount_;
+    if (SameFrame(frame, frame_)) return;
     frame_ = frame;
     update();
 }

@@ -42,7 +42,8 @@ public:
 
     void SetMouseHandlers(ViewMouseHandlers handlers);
 
-    // Keeps the frame and shows it: the next paint draws it whole and swaps.
+    // Keeps the frame and shows it: the next paint draws it whole and swaps. A frame equal
+    // to the one on show, bit for bit, would draw the same picture, so it costs nothing.
     void ShowFrame(const DrawList& frame);
 
     const DrawList& Frame() const { return frame_; }
@@ -50,7 +51,9 @@ public:
     // The main window is closing: nothing is drawn into this area any more.
     void Release();
 
-    // How many frames were actually drawn into the surface (for tests and benchmarks).
+    // How many frames the view was given, and how many it actually drew into its surface
+    // (for tests and benchmarks).
+    long FrameCount() const { return frameCount_; }
     long PaintCount() const { return paintCount_; }
 
 protected:
@@ -68,9 +71,13 @@ private:
     std::optional<GraphicsSetup> graphics_;
     ViewMouseHandlers handlers_;
     DrawList frame_;
+    long frameCount_ = 0;
     long paintCount_ = 0;
     bool released_ = false;
 };
+
+// True when both frames hold the same operations and primitives, bit for bit.
+bool SameFrame(const DrawList& a, const DrawList& b);
 
 // The masks of Qt's buttons and keyboard modifiers.
 int ButtonMask(Qt::MouseButtons buttons);
