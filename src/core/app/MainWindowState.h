@@ -177,6 +177,7 @@ private:
     void SetCounters();
     void FillCombo1();
     void Draw(ViewArea area, const DrawList& frame);
+    void DrawFlat(ViewArea area);
 
     // Hooks for the settings store and the pool lists, which join later.
     bool CheckStoreVersion();
@@ -193,6 +194,9 @@ private:
 
     UiPort& ui_;
     std::map<std::string, MenuItemState> menu_;
+    // The last frame of each view (by ViewArea), rebuilt in place so the redraw loop reuses
+    // its buffers.
+    std::array<DrawList, 4> frames_;
     bool addSettingsWaiting_ = false;
 };
 

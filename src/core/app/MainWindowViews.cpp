@@ -38,20 +38,22 @@ DrawList MainWindowState::FlatFrame(ViewArea area) const {
 }
 
 void MainWindowState::Render() {
-    if (GraphicsReady && !Closed) Draw(ViewArea::Output, OutputFrame());
+    if (!GraphicsReady || Closed) return;
+    DrawList& frame = frames_[static_cast<size_t>(ViewArea::Output)];
+    RenderInto(model, View, Colors, Options, frame);
+    Draw(ViewArea::Output, frame);
 }
 
-void MainWindowState::DrawFront() {
-    if (GraphicsReady && !Closed) Draw(ViewArea::Front, FlatFrame(ViewArea::Front));
+void MainWindowState::DrawFlat(ViewArea area) {
+    if (!GraphicsReady || Closed) return;
+    DrawList& frame = frames_[static_cast<size_t>(area)];
+    FlatViewFrameInto(area, model, View, Colors, Options, frame);
+    Draw(area, frame);
 }
 
-void MainWindowState::DrawSide() {
-    if (GraphicsReady && !Closed) Draw(ViewArea::Side, FlatFrame(ViewArea::Side));
-}
-
-void MainWindowState::DrawTop() {
-    if (GraphicsReady && !Closed) Draw(ViewArea::Top, FlatFrame(ViewArea::Top));
-}
+void MainWindowState::DrawFront() { DrawFlat(ViewArea::Front); }
+void MainWindowState::DrawSide() { DrawFlat(ViewArea::Side); }
+void MainWindowState::DrawTop() { DrawFlat(ViewArea::Top); }
 
 void MainWindowState::Resize() {
     DrawFront();

@@ -49,8 +49,18 @@ void AddFlatTransform(ViewArea area, const ViewState& view, DrawList& frame) {
 
 DrawList FlatViewFrame(ViewArea area, const Model& model, const ViewState& view, const ViewColors& colors,
                        const DisplayOptions& options) {
-    if (area == ViewArea::Output) return DrawList{};
-    DrawList frame = BackgroundFrame(colors.Clr2Db);
+    DrawList frame;
+    FlatViewFrameInto(area, model, view, colors, options, frame);
+    return frame;
+}
+
+void FlatViewFrameInto(ViewArea area, const Model& model, const ViewState& view, const ViewColors& colors,
+                       const DisplayOptions& options, DrawList& frame) {
+    if (area == ViewArea::Output) {
+        frame = DrawList{};
+        return;
+    }
+    BeginFrame(frame, colors.Clr2Db);
     AddFlatTransform(area, view, frame);
     frame.pointSize = kFlatPointSize;
     frame.polygonMode = PolygonMode::Line;
@@ -60,8 +70,13 @@ DrawList FlatViewFrame(ViewArea area, const Model& model, const ViewState& view,
     const bool small = options.optModel == ModelView::Small;
     const int64_t end = std::clamp<int64_t>(model.PolyCount, 0, static_cast<int64_t>(model.PolygonPool.size()));
 
-    DrawBatch points{PrimitiveKind::Points, {}};
-    DrawBatch outlines{PrimitiveKind::Triangles, {}};
+    size_t used = 0;
+    NextBatch(frame, used, PrimitiveKind::Points);
+    NextBatch(frame, used, PrimitiveKind::Triangles);
+    EndFrame(frame, used);
+    // Taken after both batches exist: adding the second may move the first.
+    DrawBatch& points = frame.batches[0];
+    DrawBatch& outlines = frame.batches[1];
     points.vertices.reserve(static_cast<size_t>(end) * 3);
     outlines.vertices.reserve(static_cast<size_t>(end) * 3);
     for (int64_t i = 0; i < end; ++i) {
@@ -81,9 +96,6 @@ DrawList FlatViewFrame(ViewArea area, const Model& model, const ViewState& view,
         }
         if (complete) outlines.vertices.insert(outlines.vertices.end(), corners, corners + 3);
     }
-    frame.batches.push_back(std::move(points));
-    frame.batches.push_back(std::move(outlines));
-    return frame;
 }
 
 }  // namespace vexlor

@@ -15,4 +15,8 @@ namespace vexlor {
 DrawList FlatViewFrame(ViewArea area, const Model& model, const ViewState& view, const ViewColors& colors,
                        const DisplayOptions& options);
 
+// The same into `frame`, reusing its buffers.
+void FlatViewFrameInto(ViewArea area, const Model& model, const ViewState& view, const ViewColors& colors,
+                       const DisplayOptions& options, DrawList& frame);
+
 }  // namespace vexlor

@@ -158,24 +158,50 @@ DrawList BackgroundFrame(uint32_t background) {
     return frame;
 }
 
+void BeginFrame(DrawList& frame, uint32_t background) {
+    frame.clearColor = ToDrawColor(background);
+    frame.modelView.clear();
+    frame.pointSize.reset();
+    frame.polygonMode.reset();
+}
+
+DrawBatch& NextBatch(DrawList& frame, size_t& used, PrimitiveKind kind) {
+    if (used == frame.batches.size()) frame.batches.emplace_back();
+    DrawBatch& batch = frame.batches[used++];
+    batch.kind = kind;
+    batch.vertices.clear();
+    return batch;
+}
+
+void EndFrame(DrawList& frame, size_t used) {
+    if (frame.batches.size() > used) frame.batches.resize(used);
+}
+
 DrawList Render(const Model& model, const ViewState& view, const ViewColors& colors, const DisplayOptions& options) {
-    DrawList frame = BackgroundFrame(colors.Clr3Db);
+    DrawList frame;
+    RenderInto(model, view, colors, options, frame);
+    return frame;
+}
+
+void RenderInto(const Model& model, const ViewState& view, const ViewColors& colors, const DisplayOptions& options,
+                DrawList& frame) {
+    BeginFrame(frame, colors.Clr3Db);
     Add3DTransform(view, frame);
+    size_t used = 0;
 
     if (options.Check1) {
-        DrawBatch axes{PrimitiveKind::Lines, {}};
+        DrawBatch& axes = NextBatch(frame, used, PrimitiveKind::Lines);
         const DrawColor c = ToDrawColor(colors.Clr3Da);
         PutLine(axes, -1000, 0, 0, 1000, 0, 0, c);
         PutLine(axes, 0, -1000, 0, 0, 1000, 0, c);
         PutLine(axes, 0, 0, -1000, 0, 0, 1000, c);
-        frame.batches.push_back(std::move(axes));
     }
 
     if (options.chkBBox) {
         const BoundingBox& b = model.BoundingBox;
         const float X = b.maxX, Y = b.maxY, Z = b.maxZ, x = b.minX, y = b.minY, z = b.minZ;
         const DrawColor c = ToDrawColor(colors.Clr3Ds);
-        DrawBatch box{PrimitiveKind::Lines, {}};
+        DrawBatch& box = NextBatch(frame, used, PrimitiveKind::Lines);
         PutLine(box, X, Y, Z, X, Y, z, c);
         PutLine(box, X, Y, Z, x, Y, Z, c);
         PutLine(box, X, Y, z, x, Y, z, c);
@@ -188,11 +214,10 @@ DrawList Render(const Model& model, const ViewState& view, const ViewColors& col
         PutLine(box, x, Y, Z, x, y, Z, c);
         PutLine(box, X, Y, z, X, y, z, c);
         PutLine(box, x, Y, z, x, y, z, c);
-        frame.batches.push_back(std::move(box));
     }
 
-    DrawBatch body{PrimitiveKind::Triangles, {}};
     const bool polygonColors = options.optColor == ColorOption::Polygon;
+    DrawBatch& body = NextBatch(frame, used, PrimitiveKind::Triangles);
     switch (options.optModel) {
         case ModelView::Edge:
             body.kind = PrimitiveKind::Lines;
@@ -208,8 +233,7 @@ DrawList Render(const Model& model, const ViewState& view, const ViewColors& col
             else RendVCbig(model, ToDrawColor(colors.Clr3Ds), body);
             break;
     }
-    frame.batches.push_back(std::move(body));
-    return frame;
+    EndFrame(frame, used);
 }
 
 }  // namespace vexlor

@@ -19,6 +19,19 @@ namespace vexlor {
 // wire frame; empty when nothing is drawn). No point size or polygon mode is set.
 DrawList Render(const Model& model, const ViewState& view, const ViewColors& colors, const DisplayOptions& options);
 
+// The same into `frame`, whose buffers are reused: the redraw loop builds a frame many
+// times a second and so need not allocate its vertex arrays anew each time.
+void RenderInto(const Model& model, const ViewState& view, const ViewColors& colors, const DisplayOptions& options,
+                DrawList& frame);
+
+// Starts a frame in `frame`, keeping the capacity of its batches: clear colour set,
+// transforms and batches emptied, point size and polygon mode unset.
+void BeginFrame(DrawList& frame, uint32_t background);
+// The next batch of a frame begun with BeginFrame; `used` counts the batches taken so far.
+// Call EndFrame with the count when done.
+DrawBatch& NextBatch(DrawList& frame, size_t& used, PrimitiveKind kind);
+void EndFrame(DrawList& frame, size_t used);
+
 // The camera part of a 3D frame: scale by Zoom, rotate xangle about x, yangle about y,
 // zangle about z, translate by (PosiX, PosiY, PosiZ).
 void Add3DTransform(const ViewState& view, DrawList& frame);

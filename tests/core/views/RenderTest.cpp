@@ -1,4 +1,5 @@
 #include "views/ModelFixtures.h"
+#include "views/FlatViews.h"
 #include "views/Render3D.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,51 @@ TEST(Render, SelectionColourAndColourParts) {
     EXPECT_EQ(GreenPart(0x00123456), 0x34);
     const DrawColor grey = ToDrawColor(0x00808080);
     EXPECT_NEAR(grey.g, 0.502f, 0.001f);
+}
+
+}  // namespace
+}  // namespace vexlor::test
+
+namespace vexlor::test {
+namespace {
+
+bool SameFrame(const DrawList& a, const DrawList& b) {
+    if (!(a.clearColor == b.clearColor) || a.pointSize != b.pointSize || a.polygonMode != b.polygonMode ||
+        a.modelView.size() != b.modelView.size() || a.batches.size() != b.batches.size())
+        return false;
+    for (size_t i = 0; i < a.batches.size(); ++i) {
+        if (a.batches[i].kind != b.batches[i].kind || a.batches[i].vertices.size() != b.batches[i].vertices.size())
+            return false;
+        for (size_t j = 0; j < a.batches[i].vertices.size(); ++j) {
+            const DrawVertex& u = a.batches[i].vertices[j];
+            const DrawVertex& v = b.batches[i].vertices[j];
+            if (u.x != v.x || u.y != v.y || u.z != v.z || u.color != v.color) return false;
+        }
+    }
+    return true;
+}
+
+TEST(Render, FrameRebuiltInPlaceEqualsAFreshOne) {
+    Model m = MakeModel(12, 10);
+    m.EdgePool = {{0, 1}};
+    DrawList reused;
+    DisplayOptions options;
+    const DisplayOptions variants[] = {
+        {true, true, ModelView::Big, ColorOption::Vertex},
+        {false, false, ModelView::Edge, ColorOption::Vertex},
+        {true, false, ModelView::Small, ColorOption::Polygon},
+        {false, true, ModelView::Big, ColorOption::Polygon},
+    };
+    for (const DisplayOptions& o : variants) {
+        RenderInto(m, ViewState{}, ViewColors{}, o, reused);
+        EXPECT_TRUE(SameFrame(reused, Render(m, ViewState{}, ViewColors{}, o)));
+    }
+    for (ViewArea area : {ViewArea::Front, ViewArea::Top, ViewArea::Side}) {
+        FlatViewFrameInto(area, m, ViewState{}, ViewColors{}, options, reused);
+        EXPECT_TRUE(SameFrame(reused, FlatViewFrame(area, m, ViewState{}, ViewColors{}, options)));
+    }
+    RenderInto(m, ViewState{}, ViewColors{}, options, reused);
+    EXPECT_TRUE(SameFrame(reused, Render(m, ViewState{}, ViewColors{}, options)));
 }
 
 }  // namespace
