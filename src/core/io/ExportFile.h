@@ -2,11 +2,14 @@
 // and reading pool entries without ever stepping outside a pool.
 #pragma once
 
+#include "model/ErrorCodes.h"
 #include "model/FileAccess.h"
 #include "model/MessageBox.h"
 #include "model/PFile.h"
 
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,27 @@ MessageBox ExportErrorMessage(const std::string& path, const FileOutcome& failur
 // Replaces the file at `path` by `bytes` (temporary file, then rename: an old file is
 // either left whole or fully replaced). Returns `success` as the message when it worked.
 CommandOutcome WriteExportFile(const std::string& path, std::string_view bytes, MessageBox success);
+
+// Builds the file's bytes with `build` (a callable filling a std::string, false when the
+// model does not fit the format) and writes them. A model too large for the format or for
+// memory is reported like a file that cannot be written; nothing is written then.
+template <typename Build>
+CommandOutcome BuildAndWriteExport(const std::string& path, Build build, MessageBox success) {
+    std::string bytes;
+    FileOutcome failure{false, 0, ""};
+    try {
+        if (build(bytes)) return WriteExportFile(path, bytes, std::move(success));
+        failure.code = kErrOverflow;
+        failure.reason = "the model is too large for this file format";
+    } catch (const std::bad_alloc&) {
+        failure.code = kErrOutOfMemory;
+        failure.reason = "not enough memory to build the file";
+    } catch (const std::length_error&) {
+        failure.code = kErrOutOfMemory;
+        failure.reason = "not enough memory to build the file";
+    }
+    return {false, ExportErrorMessage(path, failure)};
+}
 
 // Entry `index` of a pool, or a zero entry when the index lies outside it. A polygon
 // that names a vertex the pool does not hold is drawn at the origin; a polygon or colour

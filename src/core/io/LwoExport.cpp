@@ -1,7 +1,6 @@
 #include "io/LwoExport.h"
 
 #include "io/ExportFile.h"
-#include "model/ErrorCodes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -79,6 +78,12 @@ bool LwoBytes(const Model& model, std::string& out) {
     const int64_t polygons = RecordsToWrite(model.PolyCount);
     const bool colorSurfaces = UseColorSurfaces(model);
 
+    // Refuse before building anything when even the chunk sizes cannot be written: at most
+    // one extra point, and at most one surface name per polygon besides black.
+    const uint64_t largest = 4 + 8 + 12 * (static_cast<uint64_t>(points) + 1) + 8 +
+                             12 * (static_cast<uint64_t>(polygons) + 1) + 8 + 10 * static_cast<uint64_t>(polygons);
+    if (largest > kLargestChunk) return false;
+
     SurfacePalette palette;
     std::vector<LwoPolygon> pols;
     pols.reserve(static_cast<size_t>(polygons));
@@ -113,7 +118,6 @@ bool LwoBytes(const Model& model, std::string& out) {
     const uint64_t srfsSize = names.size();
     const uint64_t polsSize = 10 * static_cast<uint64_t>(polygons);
     const uint64_t formSize = 4 + 8 + pntsSize + 8 + srfsSize + 8 + polsSize;
-    if (formSize > kLargestChunk) return false;
 
     out.clear();
     out.reserve(static_cast<size_t>(formSize + 8));
@@ -150,12 +154,8 @@ MessageBox LwoExportedMessage() {
 }
 
 CommandOutcome ExportLWO(const Model& model, const std::string& path) {
-    std::string bytes;
-    if (!LwoBytes(model, bytes)) {
-        FileOutcome tooLarge{false, kErrOverflow, "the model is too large for an LWO file"};
-        return {false, ExportErrorMessage(path, tooLarge)};
-    }
-    return WriteExportFile(path, bytes, LwoExportedMessage());
+    return BuildAndWriteExport(
+        path, [&](std::string& bytes) { return LwoBytes(model, bytes); }, LwoExportedMessage());
 }
 
 }  // namespace vexlor

@@ -54,8 +54,8 @@ uint32_t FloatToBigEndian(float value);
 // VertexPool at the origin; POLS holds PolyCount polygons, corners Vert 3, Vert 2, Vert 1,
 // a polygon past the end of PolygonPool as an all-zero record and a missing colour as
 // black. A corner that names no written point (below 0 or at the point count and beyond)
-// points at one extra point at the origin, which then ends PNTS. False when the model is
-// too large for the 32-bit sizes of the format.
+// points at one extra point at the origin, which then ends PNTS. False (and nothing built)
+// when the model could be too large for the 32-bit sizes of the format.
 bool LwoBytes(const Model& model, std::string& out);
 
 // Writes LwoBytes(model) to `path`, replacing any file of that name.

@@ -50,7 +50,13 @@ MessageBox ExportedMessage(const std::string& path) {
 }
 
 CommandOutcome ExportRaw(const Model& model, const std::string& path) {
-    return WriteExportFile(path, RawText(model, path), ExportedMessage(path));
+    return BuildAndWriteExport(
+        path,
+        [&](std::string& bytes) {
+            bytes = RawText(model, path);
+            return true;
+        },
+        ExportedMessage(path));
 }
 
 }  // namespace vexlor

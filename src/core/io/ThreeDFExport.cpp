@@ -67,7 +67,13 @@ std::string ThreeDFText(const Model& model) {
 }
 
 CommandOutcome Export3DF(const Model& model, const std::string& path) {
-    return WriteExportFile(path, ThreeDFText(model), ExportedMessage(path));
+    return BuildAndWriteExport(
+        path,
+        [&](std::string& bytes) {
+            bytes = ThreeDFText(model);
+            return true;
+        },
+        ExportedMessage(path));
 }
 
 }  // namespace vexlor

@@ -104,6 +104,20 @@ TEST(ExportFile, AnOldLongerFileIsReplacedWhole) {
     }
 }
 
+TEST(ExportFile, AModelTooLargeForTheFormatIsReportedNotWritten) {
+    TempDir dir;
+    Model m;
+    m.additional = 3;
+    m.VertexPool.resize(3);
+    m.PolyCount = INT32_MAX;  // ten bytes a polygon would pass the 32-bit chunk size
+    const CommandOutcome r = ExportLWO(m, dir.File("big.lwo"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message->text, "An Error has occured!\r\nThe file '" + dir.File("big.lwo") +
+                                   "' could not be written: the model is too large for this file format\r\n"
+                                   "Error Code:  6");
+    EXPECT_EQ(test::EntriesIn(dir.Path()), 0);
+}
+
 TEST(ExportFile, EntryOrZeroStaysInsideThePool) {
     const std::vector<int> pool = {4, 5};
     EXPECT_EQ(EntryOrZero(pool, 0), 4);
