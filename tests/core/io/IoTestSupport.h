@@ -54,23 +54,27 @@ std::string BytesOf(const std::vector<T>& pool) {
     return std::string(reinterpret_cast<const char*>(pool.data()), pool.size() * sizeof(T));
 }
 
-// Runs `keepsPromises` on every input a fuzz target ever failed on, kept in
-// tests/data/fuzz/<target>/; each must pass now.
+// Runs `keepsPromises` on every input a fuzz target ever failed on (kept in
+// tests/data/fuzz/<target>/) and on its seed files (fuzz/seeds/<target>/); each must pass.
 template <typename Check>
 void ReplaySavedFuzzInputs(const std::string& target, Check keepsPromises) {
-    const std::string folder = std::string(VEXLOR_TEST_DATA_DIR) + "/fuzz/" + target;
-    DIR* d = ::opendir(folder.c_str());
-    if (d == nullptr) GTEST_SKIP() << "no saved inputs for " << target;
+    const std::string folders[] = {std::string(VEXLOR_TEST_DATA_DIR) + "/fuzz/" + target,
+                                   std::string(VEXLOR_TEST_DATA_DIR) + "/../../fuzz/seeds/" + target};
     int replayed = 0;
-    while (const struct dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
-        const std::string bytes = ReadFile(folder + "/" + name);
-        EXPECT_TRUE(keepsPromises(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << name;
-        ++replayed;
+    for (const std::string& folder : folders) {
+        DIR* d = ::opendir(folder.c_str());
+        if (d == nullptr) continue;
+        while (const struct dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == ".." || name == "README.md") continue;
+            const std::string bytes = ReadFile(folder + "/" + name);
+            EXPECT_TRUE(keepsPromises(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+                << folder << "/" << name;
+            ++replayed;
+        }
+        ::closedir(d);
     }
-    ::closedir(d);
-    EXPECT_GT(replayed, 0) << folder;
+    EXPECT_GT(replayed, 0) << "no kept inputs or seeds for " << target;
 }
 
 inline PolygonRecord Triangle(int16_t v1, int16_t v2, int16_t v3) {
