@@ -46,6 +46,22 @@ Model& LargestLoaded() {
     return model;
 }
 
+// The largest model's vertices lie on one line, so its triangles cover no pixel. This
+// copy keeps every count and index but puts the vertices on a zig-zag strip filling the
+// 3D view, so that each record is a real triangle the rasteriser has to fill.
+Model& LargestVisible() {
+    static Model model = [] {
+        Model m = LargestLoaded();
+        for (size_t i = 0; i < m.VertexPool.size(); ++i) {
+            const int k = static_cast<int>(i / 2), side = static_cast<int>(i % 2);
+            const int column = k % 90, row = k / 90;
+            m.VertexPool[i] = {-36.0f + column * 0.8f, -36.0f + (row + side) * 0.4f, (column % 7) * 0.5f};
+        }
+        return m;
+    }();
+    return model;
+}
+
 // A context on an offscreen surface with a framebuffer of picOutput's size, set up as the
 // main window sets up its 3D view.
 struct Offscreen3D {
@@ -102,12 +118,11 @@ BENCHMARK(BM_BuildLargestFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 std::unique_ptr<Offscreen3D> offscreen;
 
 // Building and drawing one whole frame, waiting until Mesa has finished it.
-void BM_BuildAndDrawLargestFrame(benchmark::State& state) {
+void BuildAndDraw(benchmark::State& state, const Model& model) {
     if (!offscreen) offscreen = std::make_unique<Offscreen3D>();
     Offscreen3D& gl = *offscreen;
     gl.context.makeCurrent(&gl.surface);
     gl.fbo->bind();
-    const Model& model = LargestLoaded();
     const ViewState view = StandardView();
     const ViewColors colors;
     const DisplayOptions options = OptionsFor(state.range(0));
@@ -115,10 +130,21 @@ void BM_BuildAndDrawLargestFrame(benchmark::State& state) {
         gui::EmitDrawList(Render(model, view, colors, options));
         glFinish();
     }
+    // How much of the view the model covers: the pixels not in the background colour.
+    const QImage picture = gl.fbo->toImage();
+    int covered = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) covered += (picture.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+    state.counters["covered_px"] = covered;
     state.SetLabel(std::string(WayName(state.range(0))) + ", " +
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
+
+void BM_BuildAndDrawLargestFrame(benchmark::State& state) { BuildAndDraw(state, LargestLoaded()); }
 BENCHMARK(BM_BuildAndDrawLargestFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndDrawLargestFrameFilled(benchmark::State& state) { BuildAndDraw(state, LargestVisible()); }
+BENCHMARK(BM_BuildAndDrawLargestFrameFilled)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 double ProcessSeconds() {
     rusage usage{};

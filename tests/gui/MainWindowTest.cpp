@@ -7,6 +7,9 @@
 #include "model/PFile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -235,6 +238,43 @@ private slots:
         QVERIFY(!w->Ui().TimerRunning());
         QVERIFY(!Action(*w, "mnuSaveP")->isEnabled());
         QCOMPARE(w->windowTitle(), QString("Vexlor 0.29 - Tamrix' FF7 .p File Modeller and Converter"));
+    }
+
+    void ARealMessageBoxHasTheTitleTextAndIcon() {
+        TempDir dir;
+        const std::string bad = dir.Write("bad.p", PFileBuilder::Counts(3, 0, 5, 0, 1).Fill().Bytes());
+        auto w = StartWindow();
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        // The box is modal: look at it from inside its own event loop, then press "OK".
+        QTimer::singleShot(50, w.get(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+        OpenThroughMenu(*w, bad);
+        QCOMPARE(title, QString("Vexlor Crash Test"));
+        QCOMPARE(text, QString("This file seems to be corrupt, b'cause Value3 >= Additional!\n"
+                               "This would force Vexlor to crash.\nThe File won't be opened."));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+    void FileDialogFiltersAreTranslated_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("open .p") << "FF7 .p Files (*.p*)|*.p*|All Files (*.*)|*.*"
+                                 << QStringList({"FF7 .p Files (*.p*)", "All Files (*)"});
+        QTest::newRow("no patterns in the text") << "Models|*.p;*.asm" << QStringList({"Models (*.p *.asm)"});
+        QTest::newRow("odd part left over") << "RAW Files (*.raw)|*.raw|Lone" << QStringList({"RAW Files (*.raw)"});
+    }
+
+    void FileDialogFiltersAreTranslated() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        QCOMPARE(gui::TranslateFilter(filter.toStdString()), expected);
     }
 
     void SaveAsksFirstAndWritesOnlyOnYes() {

@@ -8,6 +8,8 @@
 #include "views/GlView.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QTimer>
 #include <QApplication>
 #include <QResizeEvent>
 #include <QPushButton>
@@ -88,6 +90,41 @@ private slots:
         SendMouse(view, QEvent::MouseMove, {51, 60}, Qt::NoButton, Qt::RightButton);
         SendMouse(view, QEvent::MouseButtonRelease, {51, 60}, Qt::RightButton, Qt::NoButton);
         QCOMPARE(opened.size(), size_t(1));
+    }
+
+    void ThePopUpMenuOpensAtThePointerWithItsDefaultInBold() {
+        auto w = StartWindow();
+        QWidget* view = Output(*w);
+        QString title;
+        QPoint at;
+        bool bold = false;
+        // The menu runs its own loop: look at it from inside, then choose "Real Front View".
+        QTimer::singleShot(50, w.get(), [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            title = menu->title();
+            at = menu->pos();
+            bold = menu->defaultAction() && menu->defaultAction()->font().bold();
+            for (QAction* a : menu->actions())
+                if (a->text() == "Real Front View") a->trigger();
+            menu->close();
+        });
+        SendMouse(view, QEvent::MouseButtonPress, {30, 40}, Qt::RightButton, Qt::RightButton);
+        SendMouse(view, QEvent::MouseButtonRelease, {30, 40}, Qt::RightButton, Qt::NoButton);
+        QCOMPARE(title, QString("Polygon"));
+        QCOMPARE(at, view->mapToGlobal(QPoint(30, 40)));
+        QVERIFY(bold);
+        QCOMPARE(w->State().View.xangle, 90.0f);
+    }
+
+    void AColourPickedForThe3DBackgroundShowsInSwatchAndView() {
+        auto w = StartWindow();
+        w->Ui().colorDialogHook = [](uint32_t) { return std::optional<uint32_t>(0x0000FF00u); };
+        QTest::mouseClick(w->findChild<QPushButton*>("cmd3Db"), Qt::LeftButton);
+        QCOMPARE(w->findChild<QWidget*>("Clr3Db")->palette().color(QPalette::Window), QColor(0, 255, 0));
+        LetTick(50);
+        const QImage frame = Grab(*w, "picOutput");
+        QVERIFY(CountColor(frame, QColor(0, 255, 0), 0) > frame.width() * frame.height() / 2);
     }
 
     void ResetAndRealFrontViewSetTheCamera() {

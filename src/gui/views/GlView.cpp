@@ -56,6 +56,8 @@ GlView::GlView(Kind kind, QWidget* parent) : QOpenGLWidget(parent), kind_(kind) 
     // Every pointer movement counts, with or without a button held.
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    // The right button belongs to the view's own handlers, which open its pop-up menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void GlView::SetGraphics(const GraphicsSetup& setup) { graphics_ = setup; }
