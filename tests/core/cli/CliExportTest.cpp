@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace vexlor {
