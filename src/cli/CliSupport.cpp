@@ -12,8 +12,6 @@ void PrintFailure(const MessageBox& box) {
     std::cerr << box.title << ": " << TextWithNewlines(box.text) << '\n';
 }
 
-namespace {
-
 bool IsAsmListing(const std::string& path) {
     const std::string ext = ".asm";
     if (path.size() < ext.size()) return false;
@@ -21,8 +19,6 @@ bool IsAsmListing(const std::string& path) {
         if (std::tolower(static_cast<unsigned char>(path[path.size() - ext.size() + i])) != ext[i]) return false;
     return true;
 }
-
-}  // namespace
 
 bool LoadModel(const std::string& path, Model& model) {
     CommandOutcome r = IsAsmListing(path) ? ImportAsm(path, model) : ReadP(path, model);

@@ -20,6 +20,9 @@ constexpr int kExitUsage = 2;
 // Prints "title: text" to standard error, each line break as a newline.
 void PrintFailure(const MessageBox& box);
 
+// Whether a path names an assembler listing (ends in ".asm", any case).
+bool IsAsmListing(const std::string& path);
+
 // Reads a model from a .p file, or imports it from an assembler listing (a path ending in
 // ".asm", any case) and the side files beside it. Prints the failure and returns false
 // when it cannot.

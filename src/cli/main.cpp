@@ -65,6 +65,14 @@ int Dump(const std::string& path) {
 }
 
 int Save(const std::string& path) {
+    // The window's save after an import writes the .p regions into the listing itself,
+    // after asking. A script gets no question, so it never overwrites a text listing.
+    if (IsAsmListing(path)) {
+        std::cerr << "vexlor-cli: save writes a .p file back over itself and will not overwrite the assembler "
+                     "listing '"
+                  << path << "'; use save-new IN OUT to write the imported model as a .p file\n";
+        return kExitUsage;
+    }
     Model m;
     if (!LoadModel(path, m)) return kExitFailure;
     CommandOutcome r = SaveOverP(m);

@@ -1,7 +1,7 @@
 #include "converters/PtoRaw.h"
 
 #include "io/RawExport.h"
-#include "io/ReadRecords.h"
+#include "model/ReadRecords.h"
 #include "model/Checked.h"
 #include "model/ErrorCodes.h"
 #include "model/NumberText.h"
@@ -38,11 +38,7 @@ CommandOutcome Fail(MessageBox box) { return {false, std::move(box)}; }
 CommandOutcome ReadPForRawFrom(ByteSource& src, const std::string& name, PtoRawTables& tables) {
     PtoRawTables t;
     if (!src.ReadAt(0, &t.Header, sizeof t.Header)) return Fail(ConverterUnknownErrorMessage(src.ErrorCode()));
-    t.additional = t.Header.words[PHeader::kAdditional];
-    t.numverts = t.Header.words[PHeader::kNumVerts];
-    t.value3 = t.Header.words[PHeader::kValue3];
-    t.numlines = t.Header.words[PHeader::kNumLines];
-    t.numpolys = t.Header.words[PHeader::kNumPolys];
+    TakeCounts(t);
 
     if (t.value3 >= t.additional) return Fail(CrashTestMessage());
 

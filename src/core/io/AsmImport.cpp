@@ -1,6 +1,6 @@
 #include "io/AsmImport.h"
 
-#include "io/ReadRecords.h"
+#include "model/ReadRecords.h"
 #include "model/Checked.h"
 #include "model/ErrorCodes.h"
 
@@ -44,12 +44,7 @@ CommandOutcome ImportAsmFrom(AsmSideFiles& files, Model& model) {
     Model m;
     if (!files.header.ReadAt(0, &m.Header, sizeof m.Header))
         return Fail(model, UnknownErrorMessage(files.header.ErrorCode()));
-    const PHeader& h = m.Header;
-    m.additional = h.words[PHeader::kAdditional];
-    m.numverts = h.words[PHeader::kNumVerts];
-    m.value3 = h.words[PHeader::kValue3];
-    m.numlines = h.words[PHeader::kNumLines];
-    m.numpolys = h.words[PHeader::kNumPolys];
+    TakeCounts(m);
 
     if (!(m.value3 < m.additional)) return Fail(model, CrashTestMessage());
 

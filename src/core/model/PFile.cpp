@@ -3,6 +3,7 @@
 #include "model/ErrorCodes.h"
 #include "model/NumberText.h"
 #include "model/PLayout.h"
+#include "model/ReadRecords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,22 +42,6 @@ namespace {
 
 CommandOutcome Fail(MessageBox box) { return {false, std::move(box)}; }
 
-template <typename T>
-bool ReadPool(ByteSource& src, int32_t offset, std::vector<T>& pool, int32_t& code) {
-    if (pool.empty()) return true;
-    if (offset < 0) {
-        code = kErrBadRecordNumber;
-        return false;
-    }
-    if (!src.ReadAt(offset, pool.data(), pool.size() * sizeof(T))) {
-        code = src.ErrorCode();
-        return false;
-    }
-    return true;
-}
-
-bool TooLarge(int32_t n) { return n > kMaxPoolEntries; }
-
 }  // namespace
 
 CommandOutcome ReadPFrom(ByteSource& src, Model& model) {
@@ -69,24 +54,19 @@ CommandOutcome ReadPFrom(ByteSource& src, Model& model) {
     // read succeeded: a failed read never leaves a half-read model behind.
     Model m;
     if (!src.ReadAt(0, &m.Header, sizeof m.Header)) return fail(UnknownErrorMessage(src.ErrorCode()));
-    const PHeader& h = m.Header;
-    m.additional = h.words[PHeader::kAdditional];
-    m.numverts = h.words[PHeader::kNumVerts];
-    m.value3 = h.words[PHeader::kValue3];
-    m.numlines = h.words[PHeader::kNumLines];
-    m.numpolys = h.words[PHeader::kNumPolys];
+    TakeCounts(m);
 
     if (!(m.value3 < m.additional)) return fail(CrashTestMessage());
 
-    const PCounts counts{m.additional, m.numverts, m.value3, m.numlines, m.numpolys, h.numhundreds()};
+    const PCounts counts{m.additional, m.numverts, m.value3, m.numlines, m.numpolys, m.Header.numhundreds()};
     PLayout at;
     if (!ComputePLayout(counts, at) || !CheckedPolyCount(m.numpolys, m.value3, m.PolyCount))
         return fail(DamagedFileMessage());
     const int32_t vertices = m.additional + m.numverts;  // fits: the layout checked it
 
     if (m.additional < 1 || m.numpolys < 1 || vertices < 1) return fail(UnknownErrorMessage(kErrSubscriptOutOfRange));
-    if (TooLarge(vertices) || TooLarge(m.additional) || TooLarge(m.numpolys) || TooLarge(m.numlines) ||
-        TooLarge(m.value3))
+    if (AbovePoolBound(vertices) || AbovePoolBound(m.additional) || AbovePoolBound(m.numpolys) || AbovePoolBound(m.numlines) ||
+        AbovePoolBound(m.value3))
         return fail(UnknownErrorMessage(kErrOutOfMemory));
 
     try {
@@ -103,10 +83,10 @@ CommandOutcome ReadPFrom(ByteSource& src, Model& model) {
 
     int32_t code = 0;
     std::vector<BoundingBox> box(1);
-    if (!ReadPool(src, at.vertexBlock, m.VertexPool, code) || !ReadPool(src, at.T0, m.TexturePool, code) ||
-        !ReadPool(src, at.C0, m.VertexColorPool, code) || !ReadPool(src, at.Q0, m.PolygonColorPool, code) ||
-        !ReadPool(src, at.E0, m.EdgePool, code) || !ReadPool(src, at.P0, m.PolygonPool, code) ||
-        !ReadPool(src, at.B0, box, code) || !ReadPool(src, at.K0, m.UnknownPool, code))
+    if (!ReadRecords(src, at.vertexBlock, m.VertexPool, code) || !ReadRecords(src, at.T0, m.TexturePool, code) ||
+        !ReadRecords(src, at.C0, m.VertexColorPool, code) || !ReadRecords(src, at.Q0, m.PolygonColorPool, code) ||
+        !ReadRecords(src, at.E0, m.EdgePool, code) || !ReadRecords(src, at.P0, m.PolygonPool, code) ||
+        !ReadRecords(src, at.B0, box, code) || !ReadRecords(src, at.K0, m.UnknownPool, code))
         return fail(UnknownErrorMessage(code));
     m.BoundingBox = box[0];
 
@@ -183,7 +163,7 @@ bool LoadTarget(const std::string& path, std::string& bytes, int32_t& code) {
     return r.ok;
 }
 
-PCounts CountsOf(const Model& m, int32_t numhundreds) {
+PCounts LayoutCounts(const Model& m, int32_t numhundreds) {
     return {m.additional, m.numverts, m.value3, m.numlines, m.numpolys, numhundreds};
 }
 
@@ -193,7 +173,7 @@ CommandOutcome SaveOverP(const Model& model) {
     if (model.FilePath.empty()) return {};
 
     PLayout at;
-    if (!ComputePLayout(CountsOf(model, model.Header.numhundreds()), at))
+    if (!ComputePLayout(LayoutCounts(model, model.Header.numhundreds()), at))
         return Fail(WriteErrorMessage(kErrOverflow));
 
     std::string bytes;
@@ -215,7 +195,7 @@ CommandOutcome SaveOverP(const Model& model) {
 CommandOutcome SaveNewP(Model& model, const std::string& path) {
     const PHeader header = DefaultHeader(model);
     PLayout at;
-    if (!ComputePLayout(CountsOf(model, header.numhundreds()), at)) return Fail(WriteErrorMessage(kErrOverflow));
+    if (!ComputePLayout(LayoutCounts(model, header.numhundreds()), at)) return Fail(WriteErrorMessage(kErrOverflow));
 
     std::string bytes;
     int32_t code = 0;

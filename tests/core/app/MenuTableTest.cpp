@@ -55,7 +55,9 @@ TEST(MenuTable, MenusHoldTheirEntriesAndSeparatorsInOrder) {
 TEST(MenuTable, NamesAreUniqueAndParentsComeFirst) {
     std::set<std::string> seen;
     for (const MenuEntry& e : MainMenuTable()) {
-        if (*e.parent) EXPECT_TRUE(seen.count(e.parent)) << e.name << " before its parent " << e.parent;
+        if (*e.parent) {
+            EXPECT_TRUE(seen.count(e.parent)) << e.name << " before its parent " << e.parent;
+        }
         if (e.kind == MenuEntryKind::Separator) continue;
         EXPECT_TRUE(seen.insert(e.name).second) << e.name;
     }

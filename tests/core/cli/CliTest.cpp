@@ -145,6 +145,15 @@ TEST(Cli, FailuresPrintTheMessageBoxAndExitOne) {
     }
 }
 
+TEST(Cli, SaveLeavesAnAssemblerListingAlone) {
+    TempDir dir;
+    const std::string listing = dir.Write("scene.ASM", "; a listing\n");
+    const auto r = RunCli({"save", listing});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("save-new"), std::string::npos);
+    EXPECT_EQ(test::ReadFile(listing), "; a listing\n");
+}
+
 TEST(Cli, UsageAndHelp) {
     auto r = RunCli({});
     EXPECT_EQ(r.status, 2);
