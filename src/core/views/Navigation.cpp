@@ -76,23 +76,13 @@ void ApplyPresetTop(ViewState& view, const ViewPreset& preset) {
     view.TopZoom = preset.Zoom2DT;
 }
 
+// "&Reset to Standard": every view value of the preset. The copies are independent, so
+// taking them view by view gives the same state as the button's field order.
 void ApplyPresetAll(ViewState& view, const ViewPreset& preset) {
-    view.xangle = preset.xAngl;
-    view.yangle = preset.yAngl;
-    view.zangle = preset.zAngl;
-    view.PosiX = preset.PoX;
-    view.PosiY = preset.PoY;
-    view.PosiZ = preset.PoZ;
-    view.FrontX = preset.PoX2DF;
-    view.FrontY = preset.PoY2DF;
-    view.SideY = preset.PoY2DS;
-    view.SideZ = preset.PoZ2DS;
-    view.TopX = preset.PoX2DT;
-    view.TopZ = preset.PoZ2DT;
-    view.Zoom = preset.Zoom3D;
-    view.FrontZoom = preset.Zoom2DF;
-    view.SideZoom = preset.Zoom2DS;
-    view.TopZoom = preset.Zoom2DT;
+    ApplyPreset3D(view, preset);
+    ApplyPresetFront(view, preset);
+    ApplyPresetSide(view, preset);
+    ApplyPresetTop(view, preset);
 }
 
 void RealFrontView(ViewState& view) {
