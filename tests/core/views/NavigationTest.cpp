@@ -1,6 +1,8 @@
 #include "app/MainWindowFixture.h"
 #include "views/Navigation.h"
 
+#include <ostream>
+
 namespace vexlor::test {
 namespace {
 
@@ -12,6 +14,9 @@ struct MoveCase {
     double xangle, yangle, zangle;
     float zoom, posiX, posiY, posiZ;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 
 class PicOutputMove : public ::testing::TestWithParam<MoveCase> {};
 
