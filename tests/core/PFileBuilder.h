@@ -1,6 +1,7 @@
 // Builds .p files in memory for the tests: counts and pools in, file bytes out.
 #pragma once
 
+#include "RecordBuilders.h"
 #include "model/Model.h"
 
 #include <cstdint>
@@ -63,18 +64,11 @@ struct PFileBuilder {
             for (int i = 0; i < numlines; ++i) edges.push_back({static_cast<int16_t>(i % (additional ? additional : 1)), static_cast<int16_t>((i + 1) % (additional ? additional : 1))});
         if (polygons.empty())
             for (int i = 0; i < numpolys; ++i) {
-                PolygonRecord p;
-                p.tag = static_cast<uint16_t>(0xBEE0 + i);
                 const int a = additional > 0 ? additional : 1;
-                p.vert1 = static_cast<int16_t>(i % a);
-                p.vert2 = static_cast<int16_t>((i + 1) % a);
-                p.vert3 = static_cast<int16_t>((i + 2) % a);
-                p.cvert1 = p.vert1;
-                p.cvert2 = p.vert2;
-                p.cvert3 = p.vert3;
-                p.edge1 = static_cast<int16_t>(numlines > 0 ? i % numlines : 0);
-                p.edge2 = static_cast<int16_t>(numlines > 0 ? (i + 1) % numlines : 0);
-                p.edge3 = static_cast<int16_t>(numlines > 0 ? (i + 2) % numlines : 0);
+                const auto v = [&](int k) { return static_cast<int16_t>((i + k) % a); };
+                const auto e = [&](int k) { return static_cast<int16_t>(numlines > 0 ? (i + k) % numlines : 0); };
+                PolygonRecord p = Poly(v(0), v(1), v(2), v(0), v(1), v(2), e(0), e(1), e(2));
+                p.tag = static_cast<uint16_t>(0xBEE0 + i);
                 p.trailer[0] = 0xC0;
                 p.trailer[3] = static_cast<uint8_t>(i);
                 polygons.push_back(p);

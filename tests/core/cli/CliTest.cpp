@@ -33,17 +33,7 @@ TEST(Cli, DumpPrintsTheSevenTabsAsTheListsShowThem) {
     b.vertexColors = {{10, 20, 30, 255}, {0, 0, 0, 0}, {1, 2, 3, 4}};
     b.polygonColors = {{5, 6, 7, 8}, {255, 254, 253, 252}};
     b.edges = {{0, 1}, {-1, 2}};
-    PolygonRecord p0;
-    p0.vert1 = 0;
-    p0.vert2 = 1;
-    p0.vert3 = 2;
-    p0.cvert1 = 0;
-    p0.cvert2 = -3;
-    p0.cvert3 = 1;
-    p0.edge1 = 0;
-    p0.edge2 = 1;
-    p0.edge3 = 32767;
-    b.polygons = {p0, PolygonRecord{}};
+    b.polygons = {test::Poly(0, 1, 2, 0, -3, 1, 0, 1, 32767), PolygonRecord{}};
     b.box = {1.5f, 2, 3, -1, -2, -0.125f};
     b.unknown = {-5, 0, 123456};
     const std::string p = dir.Write("m.p", b.Fill().Bytes());

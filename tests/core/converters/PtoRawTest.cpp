@@ -15,7 +15,7 @@ namespace {
 using test::CrLfLines;
 using test::PFileBuilder;
 using test::TempDir;
-using test::Triangle;
+using test::Poly;
 
 CommandOutcome ReadBytes(const std::string& bytes, PtoRawTables& t) {
     MemoryByteSource src(bytes.data(), bytes.size());
@@ -48,7 +48,7 @@ TEST(PtoRaw, TwoPolygonsGiveThreeLines) {
     TempDir dir;
     PFileBuilder b = PFileBuilder::Counts(3, 0, 0, 2, 2);
     b.vertices = {{1.5f, -2, 0}, {0.25f, 10, -0.5f}, {3, 4, 5}};
-    b.polygons = {Triangle(0, 1, 2), Triangle(2, 2, 1)};
+    b.polygons = {Poly(0, 1, 2), Poly(2, 2, 1)};
     const std::string source = dir.Write("ship.p", b.Fill().Bytes());
     const std::string dest = dir.File("ship.raw");
 
@@ -120,7 +120,7 @@ TEST(PtoRaw, ConversionFailures) {
     ASSERT_TRUE(ReadBytes(PFileBuilder::Counts(3, 0, 0, 0, 1).Fill().Bytes(), t).ok);
     std::string text = "old";
     for (const int16_t bad : {int16_t{3}, int16_t{-1}}) {
-        t.PolygonTable[0] = Triangle(0, bad, 1);
+        t.PolygonTable[0] = Poly(0, bad, 1);
         const CommandOutcome r = PtoRawText(t, "ship.p", text);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message->text, "An unknown error has occured!\rError-Code: 9");
@@ -128,7 +128,7 @@ TEST(PtoRaw, ConversionFailures) {
     }
 
     // The conversion counts polygons in 16 bits.
-    t.PolygonTable.assign(kMaxConvertedPolygons + 1, Triangle(0, 1, 2));
+    t.PolygonTable.assign(kMaxConvertedPolygons + 1, Poly(0, 1, 2));
     t.numpolys = kMaxConvertedPolygons + 1;
     EXPECT_EQ(*PtoRawText(t, "ship.p", text).message, NotValidPFileMessage("ship.p"));
     t.PolygonTable.resize(kMaxConvertedPolygons);
@@ -139,7 +139,7 @@ TEST(PtoRaw, ConversionFailures) {
 
 TEST(PtoRaw, AShortFileReadsAsZeros) {
     PFileBuilder b = PFileBuilder::Counts(4, 0, 0, 0, 3);
-    b.polygons = {Triangle(3, 2, 1), Triangle(1, 2, 3), Triangle(0, 1, 2)};
+    b.polygons = {Poly(3, 2, 1), Poly(1, 2, 3), Poly(0, 1, 2)};
     const std::string bytes = b.Fill().Bytes();
     PtoRawTables t;
     // Cut inside the second polygon: its last fields and the whole third polygon read zero.

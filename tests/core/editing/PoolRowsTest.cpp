@@ -1,5 +1,7 @@
 #include "editing/PoolRows.h"
 
+#include "RecordBuilders.h"
+
 #include <gtest/gtest.h>
 
 namespace vexlor {
@@ -20,17 +22,7 @@ TEST(PoolRows, CellsOfEachList) {
     m.VertexPool = {{1.5f, -2.0f, 0.0f}, {0.5f, 0, 0}};
     m.VertexColorPool = {{10, 20, 30, 255}, {}};
     m.PolygonColorPool = {{1, 2, 3, 4}};
-    PolygonRecord p;
-    p.vert1 = 1;
-    p.vert2 = -2;
-    p.vert3 = 3;
-    p.cvert1 = 4;
-    p.cvert2 = 5;
-    p.cvert3 = 6;
-    p.edge1 = 7;
-    p.edge2 = -32768;
-    p.edge3 = 32767;
-    m.PolygonPool = {p};
+    m.PolygonPool = {test::Poly(1, -2, 3, 4, 5, 6, 7, -32768, 32767)};
     m.EdgePool = {{-1, 300}};
     m.UnknownPool = {-2147483647 - 1, 9};
 

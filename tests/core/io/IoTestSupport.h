@@ -2,13 +2,14 @@
 #pragma once
 
 #include "model/PFile.h"
+#include "FuzzReplay.h"
 #include "PFileBuilder.h"
+#include "RecordBuilders.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
@@ -52,37 +53,6 @@ inline std::string Big32(uint32_t v) {
 template <typename T>
 std::string BytesOf(const std::vector<T>& pool) {
     return std::string(reinterpret_cast<const char*>(pool.data()), pool.size() * sizeof(T));
-}
-
-// Runs `keepsPromises` on every input a fuzz target ever failed on (kept in
-// tests/data/fuzz/<target>/) and on its seed files (fuzz/seeds/<target>/); each must pass.
-template <typename Check>
-void ReplaySavedFuzzInputs(const std::string& target, Check keepsPromises) {
-    const std::string folders[] = {std::string(VEXLOR_TEST_DATA_DIR) + "/fuzz/" + target,
-                                   std::string(VEXLOR_TEST_DATA_DIR) + "/../../fuzz/seeds/" + target};
-    int replayed = 0;
-    for (const std::string& folder : folders) {
-        DIR* d = ::opendir(folder.c_str());
-        if (d == nullptr) continue;
-        while (const struct dirent* e = ::readdir(d)) {
-            const std::string name = e->d_name;
-            if (name == "." || name == ".." || name == "README.md") continue;
-            const std::string bytes = ReadFile(folder + "/" + name);
-            EXPECT_TRUE(keepsPromises(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-                << folder << "/" << name;
-            ++replayed;
-        }
-        ::closedir(d);
-    }
-    EXPECT_GT(replayed, 0) << "no kept inputs or seeds for " << target;
-}
-
-inline PolygonRecord Triangle(int16_t v1, int16_t v2, int16_t v3) {
-    PolygonRecord p;
-    p.vert1 = v1;
-    p.vert2 = v2;
-    p.vert3 = v3;
-    return p;
 }
 
 }  // namespace vexlor::test

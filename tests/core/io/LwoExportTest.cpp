@@ -12,7 +12,7 @@ namespace {
 using test::Big16;
 using test::Big32;
 using test::PFileBuilder;
-using test::Triangle;
+using test::Poly;
 
 std::string BigFloat(float f) {
     uint32_t bits = 0;
@@ -41,7 +41,7 @@ std::string Lwo(const Model& m) {
 TEST(LwoExport, OneSurfaceByteForByte) {
     PFileBuilder b = PFileBuilder::Counts(4, 0, 0, 0, 2);
     b.vertices = {{1, 2, 3}, {-1, 0.5f, 0}, {4, 5, 6}, {7, 8, 9}};
-    b.polygons = {Triangle(0, 1, 2), Triangle(3, 2, 1)};
+    b.polygons = {Poly(0, 1, 2), Poly(3, 2, 1)};
     const Model m = test::LoadedModel(b.Fill());
     ASSERT_EQ(m.PolyCount, 2);
     const std::string bytes = Lwo(m);
@@ -55,7 +55,7 @@ TEST(LwoExport, OneSurfaceByteForByte) {
 
 TEST(LwoExport, ColourSurfacesByteForByte) {
     PFileBuilder b = PFileBuilder::Counts(3, 2, 0, 0, 3);
-    b.polygons = {Triangle(0, 1, 2), Triangle(1, 2, 0), Triangle(2, 0, 1)};
+    b.polygons = {Poly(0, 1, 2), Poly(1, 2, 0), Poly(2, 0, 1)};
     b.polygonColors = {{30, 20, 10, 0}, {0, 0, 0, 0xFF}, {30, 20, 10, 0x55}};  // blue, green, red, alpha
     b.Fill();
     const Model m = test::LoadedModel(b);
@@ -111,7 +111,7 @@ TEST(LwoExport, PolygonBytes) {
     m.additional = 3;
     m.VertexPool.resize(3);
     m.numpolys = m.PolyCount = 1;
-    m.PolygonPool = {Triangle(0, 1, 2)};
+    m.PolygonPool = {Poly(0, 1, 2)};
     m.PolygonColorPool.resize(1);
     const std::string bytes = Lwo(m);
     const std::string pols = bytes.substr(bytes.size() - 10);
@@ -136,7 +136,7 @@ TEST(LwoExport, NothingIsReadOutsideAPool) {
     shortPool.numverts = 1;
     shortPool.VertexPool = {{1, 2, 3}, {4, 5, 6}};
     shortPool.numpolys = shortPool.PolyCount = 2;  // the colour pool holds one: the second is black
-    shortPool.PolygonPool = {Triangle(0, 1, 3), Triangle(2, 1, 0)};
+    shortPool.PolygonPool = {Poly(0, 1, 3), Poly(2, 1, 0)};
     shortPool.PolygonColorPool = {{7, 7, 7, 0}};
     EXPECT_EQ(Lwo(shortPool), "FORM" + Big32(12 * (2 + 4) + 10 * 2 + 28) + "LWOB" + "PNTS" + Big32(48) +
                                   Points({{1, 2, 3}, {4, 5, 6}, {}, {}}) + "SRFS" + Big32(24) +
@@ -149,7 +149,7 @@ TEST(LwoExport, NothingIsReadOutsideAPool) {
     outside.VertexPool = {{1, 2, 3}, {4, 5, 6}};
     outside.numpolys = 2;
     outside.PolyCount = 3;  // the third polygon is past the pool: an all-zero record
-    outside.PolygonPool = {Triangle(0, 5, -3), Triangle(1, 0, 1)};
+    outside.PolygonPool = {Poly(0, 5, -3), Poly(1, 0, 1)};
     EXPECT_EQ(Lwo(outside), "FORM" + Big32(12 * 3 + 10 * 3 + 34) + "LWOB" + "PNTS" + Big32(36) +
                                 Points({{1, 2, 3}, {4, 5, 6}, {}}) + "SRFS" + Big32(6) + std::string("Model\0", 6) +
                                 "POLS" + Big32(30) + Pols({{2, 2, 0, 1}, {1, 0, 1, 1}, {0, 0, 0, 1}}));

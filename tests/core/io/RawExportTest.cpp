@@ -11,7 +11,7 @@ namespace {
 
 using test::CrLfLines;
 using test::PFileBuilder;
-using test::Triangle;
+using test::Poly;
 
 TEST(RawExport, TheDocumentedTriangleLine) {
     std::string line;
@@ -80,7 +80,7 @@ TEST(RawExport, WalksPolyCountNotNumpolys) {
 TEST(RawExport, LastCornerFirstInPoolOrder) {
     PFileBuilder b = PFileBuilder::Counts(4, 0, 0, 0, 2);
     b.vertices = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}};
-    b.polygons = {Triangle(0, 1, 2), Triangle(3, 0, 1)};
+    b.polygons = {Poly(0, 1, 2), Poly(3, 0, 1)};
     const Model m = test::LoadedModel(b.Fill());
     EXPECT_EQ(RawText(m, "p"), "p\r\n"
                                " 3  3  3    2  2  2    1  1  1\r\n"
@@ -93,7 +93,7 @@ TEST(RawExport, CornersOutsideTheVertexPoolSitAtTheOrigin) {
     m.numpolys = 3;
     m.PolyCount = 4;  // one more than the pool holds: an all-zero record
     m.VertexPool = {{7, 8, 9}, {1, 2, 3}};
-    m.PolygonPool = {Triangle(0, 2, 1), Triangle(-1, 1, 32767), Triangle(1, 0, 1)};
+    m.PolygonPool = {Poly(0, 2, 1), Poly(-1, 1, 32767), Poly(1, 0, 1)};
     const auto lines = CrLfLines(RawText(m, "p"));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], " 1  2  3    0  0  0    7  8  9");
@@ -107,7 +107,7 @@ TEST(RawExport, WritesEveryPolygonPastTheOldSixteenBitCounter) {
     m.additional = 3;
     m.VertexPool = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     m.numpolys = m.PolyCount = 40000;
-    m.PolygonPool.assign(40000, Triangle(0, 1, 2));
+    m.PolygonPool.assign(40000, Poly(0, 1, 2));
     const auto lines = CrLfLines(RawText(m, "p"));
     ASSERT_EQ(lines.size(), 40001u);
     EXPECT_EQ(lines[40000], " 0  0  1    0  1  0    1  0  0");

@@ -10,12 +10,12 @@ namespace {
 
 using test::CrLfLines;
 using test::PFileBuilder;
-using test::Triangle;
+using test::Poly;
 
 TEST(ThreeDFExport, TheDocumentedExample) {
     PFileBuilder b = PFileBuilder::Counts(3, 0, 0, 0, 1);
     b.vertices = {{1, -2, 0.5f}, {0, 0, 0}, {-0.75f, 2.5f, 100}};
-    b.polygons = {Triangle(0, 1, 2)};
+    b.polygons = {Poly(0, 1, 2)};
     b.polygonColors = {{/*blue*/ 0, /*green*/ 128, /*red*/ 255, /*alpha*/ 77}};
     const Model m = test::LoadedModel(b.Fill());
     EXPECT_EQ(ThreeDFText(m), " 3 \r\n"
@@ -42,7 +42,7 @@ TEST(ThreeDFExport, WalksNumpolysWhereRawWalksPolyCount) {
 
 TEST(ThreeDFExport, FacesCountFromOneInPoolCornerOrder) {
     PFileBuilder b = PFileBuilder::Counts(5, 0, 0, 0, 2);
-    b.polygons = {Triangle(4, 0, 2), Triangle(1, 3, 0)};
+    b.polygons = {Poly(4, 0, 2), Poly(1, 3, 0)};
     b.polygonColors = {{1, 2, 3, 4}, {255, 0, 9, 0}};
     const auto lines = CrLfLines(ThreeDFText(test::LoadedModel(b.Fill())));
     ASSERT_EQ(lines.size(), 1u + 5 + 1 + 2 + 1 + 2);
@@ -62,7 +62,7 @@ TEST(ThreeDFExport, NothingIsReadOutsideAPool) {
     shortPool.additional = 3;
     shortPool.VertexPool = {{1, 2, 3}};
     shortPool.numpolys = 1;
-    shortPool.PolygonPool = {Triangle(0, 1, 2)};
+    shortPool.PolygonPool = {Poly(0, 1, 2)};
     shortPool.PolygonColorPool = {{3, 2, 1, 0}};
 
     Model outside;  // corners outside the written vertices get one extra vertex at the origin
@@ -70,14 +70,14 @@ TEST(ThreeDFExport, NothingIsReadOutsideAPool) {
     outside.numverts = 1;
     outside.VertexPool = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
     outside.numpolys = 2;
-    outside.PolygonPool = {Triangle(0, 2, -1), Triangle(1, 0, 1)};
+    outside.PolygonPool = {Poly(0, 2, -1), Poly(1, 0, 1)};
     outside.PolygonColorPool = {{3, 2, 1, 0}, {6, 5, 4, 0}};
 
     Model shortPolygons;  // numpolys above the polygon and colour pools, as after adding a polygon
     shortPolygons.additional = 1;
     shortPolygons.VertexPool = {{1, 1, 1}};
     shortPolygons.numpolys = 2;
-    shortPolygons.PolygonPool = {Triangle(0, 0, 0)};
+    shortPolygons.PolygonPool = {Poly(0, 0, 0)};
 
     const Case cases[] = {
         {"short vertex pool", shortPool,

@@ -1,27 +1,13 @@
 // Small models built in memory for the view tests.
 #pragma once
 
+#include "RecordBuilders.h"
 #include "model/Model.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace vexlor::test {
-
-inline PolygonRecord Poly(int16_t v1, int16_t v2, int16_t v3, int16_t c1 = 0, int16_t c2 = 0, int16_t c3 = 0,
-                          int16_t e1 = 0, int16_t e2 = 0, int16_t e3 = 0) {
-    PolygonRecord p;
-    p.vert1 = v1;
-    p.vert2 = v2;
-    p.vert3 = v3;
-    p.cvert1 = c1;
-    p.cvert2 = c2;
-    p.cvert3 = c3;
-    p.edge1 = e1;
-    p.edge2 = e2;
-    p.edge3 = e3;
-    return p;
-}
 
 // `additional` vertices at (i, 10 i, 100 i) with colours red = i, green = 2 i, blue = 3 i;
 // `polygons` records i -> (i, i + 1, i + 2) modulo additional, each with its own colour.
