@@ -1,7 +1,7 @@
 // What every vexlor-cli command shares: loading a model and reporting a failure.
 #pragma once
 
-#include "model/MessageBox.h"
+#include "ports/MessageBox.h"
 #include "model/Model.h"
 
 #include <functional>

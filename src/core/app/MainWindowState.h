@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/MenuTable.h"
-#include "app/UiPort.h"
+#include "ports/UiPort.h"
 #include "model/Model.h"
 #include "settings/PresetTable.h"
 #include "views/Graphics.h"

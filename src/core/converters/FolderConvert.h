@@ -2,7 +2,7 @@
 // converter window's "Convert &Folder..." button stands for.
 #pragma once
 
-#include "model/MessageBox.h"
+#include "ports/MessageBox.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 
 #include "model/ErrorCodes.h"
 #include "model/FileAccess.h"
-#include "model/MessageBox.h"
+#include "ports/MessageBox.h"
 #include "model/PFile.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/FileAccess.h"
-#include "model/MessageBox.h"
+#include "ports/MessageBox.h"
 #include "model/Model.h"
 
 #include <optional>

@@ -3,8 +3,8 @@
 // the dialog from these tables.
 #pragma once
 
-#include "app/UiPort.h"
-#include "model/MessageBox.h"
+#include "ports/UiPort.h"
+#include "ports/MessageBox.h"
 #include "settings/ViewPreset.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // selected vertex or polygon, all as pending steps for the redraw tick.
 #pragma once
 
-#include "app/UiPort.h"
+#include "ports/UiPort.h"
 #include "model/Model.h"
 #include "settings/ViewPreset.h"
 #include "views/ViewState.h"

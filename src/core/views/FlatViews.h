@@ -1,7 +1,7 @@
 // The three flat views picFront, picSide and picTop as DrawLists.
 #pragma once
 
-#include "app/UiPort.h"
+#include "ports/UiPort.h"
 #include "model/Model.h"
 #include "views/DrawList.h"
 #include "views/ViewColors.h"

@@ -1,7 +1,7 @@
 // The About box: white on black, not modal, closed by its one button.
 #pragma once
 
-#include "app/UiPort.h"
+#include "ports/UiPort.h"
 
 #include <QWidget>
 

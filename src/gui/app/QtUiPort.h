@@ -4,7 +4,7 @@
 // a real modal box.
 #pragma once
 
-#include "app/UiPort.h"
+#include "ports/UiPort.h"
 #include "settings/DiaSettings.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 // they are accepted.
 #pragma once
 
-#include "app/UiPort.h"
+#include "ports/UiPort.h"
 
 #include <QDialog>
 

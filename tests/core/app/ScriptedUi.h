@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/MainWindowState.h"
-#include "app/UiPort.h"
+#include "ports/UiPort.h"
 
 #include <deque>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "io/LwoExport.h"
 #include "io/RawExport.h"
 #include "io/ThreeDFExport.h"
-#include "model/MessageBox.h"
+#include "ports/MessageBox.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

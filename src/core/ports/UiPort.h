@@ -3,9 +3,7 @@
 // from a queue. Core commands never show anything any other way.
 #pragma once
 
-#include "model/MessageBox.h"
-#include "views/DrawList.h"
-#include "views/Graphics.h"
+#include "ports/MessageBox.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +13,11 @@
 #include <vector>
 
 namespace vexlor {
+
+// What a view is drawn from and how the graphics are set up belong to the views; the
+// port only hands them on.
+struct DrawList;
+struct GraphicsSetup;
 
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 

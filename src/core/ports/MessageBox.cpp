@@ -1,4 +1,4 @@
-#include "model/MessageBox.h"
+#include "ports/MessageBox.h"
 
 namespace vexlor {
 
