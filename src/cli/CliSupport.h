@@ -28,6 +28,28 @@ bool IsAsmListing(const std::string& path);
 // when it cannot.
 bool LoadModel(const std::string& path, Model& model);
 
+// Whether `out` is a file the command reads to load `in` (the model, or a listing and its
+// side files), compared as files, not as path texts. Prints the refusal when it is.
+bool RefuseOutputOverInput(const std::string& in, const std::string& out);
+
+// Standard output goes through a buffer that remembers the first failed write, so a full
+// disk or a closed stream is reported instead of losing the output silently.
+class CheckedStdout {
+public:
+    CheckedStdout();
+    ~CheckedStdout();
+    CheckedStdout(const CheckedStdout&) = delete;
+    CheckedStdout& operator=(const CheckedStdout&) = delete;
+    // Flushes what is left. On a failure prints "write error: " and the system's reason to
+    // standard error and gives kExitFailure; otherwise gives `status` back.
+    int Finish(int status);
+
+private:
+    class Buffer;
+    Buffer* buffer_;
+    std::streambuf* previous_;
+};
+
 // Adds the export and conversion commands (ExportCommands.cpp); the chosen one is left in
 // `action`.
 void RegisterExportCommands(CLI::App& app, std::function<int()>& action);

@@ -38,12 +38,14 @@ int Report(const CommandOutcome& r) {
 }
 
 int Export(ExportFunction run, const std::string& in, const std::string& out) {
+    if (RefuseOutputOverInput(in, out)) return kExitUsage;
     Model m;
     if (!LoadModel(in, m)) return kExitFailure;
     return Report(run(m, out));
 }
 
 int Convert(const std::string& in, const std::string& out) {
+    if (RefuseOutputOverInput(in, out)) return kExitUsage;
     return Report(ConvertPtoRaw(in, CutFileName(in), out, /*showSuccess=*/false));
 }
 

@@ -60,8 +60,7 @@ int Dump(const std::string& path) {
             PrintRows(m, PoolList::Unknown);
         }
     }
-    std::cout.flush();
-    return std::cout ? kExitOk : kExitFailure;
+    return kExitOk;
 }
 
 int Save(const std::string& path) {
@@ -73,6 +72,11 @@ int Save(const std::string& path) {
                   << path << "'; use save-new IN OUT to write the imported model as a .p file\n";
         return kExitUsage;
     }
+    // Another vexlor-cli saving the same file waits until this one has read and written
+    // it, so neither writes back pools the other has just replaced. A file that cannot be
+    // locked is reported by the read below, as it always was.
+    FileLock lock;
+    lock.Acquire(path);
     Model m;
     if (!LoadModel(path, m)) return kExitFailure;
     CommandOutcome r = SaveOverP(m);
@@ -84,6 +88,7 @@ int Save(const std::string& path) {
 }
 
 int SaveNew(const std::string& in, const std::string& out) {
+    if (RefuseOutputOverInput(in, out)) return kExitUsage;
     Model m;
     if (!LoadModel(in, m)) return kExitFailure;
     CommandOutcome r = SaveNewP(m, out);
@@ -97,6 +102,7 @@ int SaveNew(const std::string& in, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    CheckedStdout checked;
     CLI::App app{"vexlor-cli: read, inspect, save and convert FF7 .p model files"};
     app.name("vexlor-cli");
     app.require_subcommand(1, 1);
@@ -125,13 +131,13 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return checked.Finish(app.exit(e));
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return checked.Finish(app.exit(e));
     } catch (const CLI::ParseError& e) {
         std::cerr << "vexlor-cli: " << e.what() << "\n\n";
         std::cerr << app.help();
         return kExitUsage;
     }
-    return action ? action() : kExitUsage;
+    return checked.Finish(action ? action() : kExitUsage);
 }

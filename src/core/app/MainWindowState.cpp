@@ -209,7 +209,10 @@ void MainWindowState::OpenP() {
 void MainWindowState::SaveP() {
     if (model.FilePath.empty()) return;
     if (ui_.ShowMessage(SaveOverQuestion(model)) != MessageAnswer::Yes) return;
+    // Another program may have written the file since it was read; its work would be lost.
+    if (FileChangedOnDisk(model) && ui_.ShowMessage(FileChangedQuestion(model)) != MessageAnswer::Yes) return;
     const CommandOutcome saved = SaveOverP(model);
+    if (saved.ok) model.DiskStamp = StampOf(model.FilePath);
     if (saved.message) ui_.ShowMessage(*saved.message);
 }
 
@@ -227,7 +230,10 @@ void MainWindowState::SaveNewP() {
     // The path becomes the target of "Save FF7 .p File" only once the file is written, so a
     // failed save never leaves it naming a file that does not hold the model.
     const CommandOutcome saved = vexlor::SaveNewP(model, path);
-    if (saved.ok) model.FilePath = path;
+    if (saved.ok) {
+        model.FilePath = path;
+        model.DiskStamp = StampOf(path);
+    }
     if (saved.message) ui_.ShowMessage(*saved.message);
 }
 

@@ -5,7 +5,11 @@
 #include "model/ErrorCodes.h"
 #include "model/NumberText.h"
 
+#include "model/FileAccess.h"
+#include "model/PFile.h"
+
 #include <algorithm>
+#include <map>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -20,6 +24,11 @@ bool HasPExtension(const std::string& name) {
 
 std::string RawNameFor(const std::string& pName) {
     return (HasPExtension(pName) ? pName.substr(0, pName.size() - 2) : pName) + ".raw";
+}
+
+MessageBox NameClashMessage(const std::string& name, const std::string& rawName, const std::string& earlier) {
+    return {"Name Clash!", "'" + name + "' would overwrite " + rawName + " from " + earlier, MessageIcon::Error,
+            MessageButtons::Ok};
 }
 
 namespace {
@@ -74,11 +83,23 @@ FolderConversion ConvertFolder(const std::string& dir, const std::string& outDir
         return result;
     }
 
+    // "m.p" and "m.P" both become "m.raw": the first in name order keeps it.
+    std::map<std::string, std::string> writtenFrom;
     for (int32_t i = 0; i < result.files; ++i) {
         const std::string& name = names[static_cast<size_t>(i)];
         if (observer.starting) observer.starting(i + 1, result.files, name);
-        const CommandOutcome r =
-            ConvertPtoRaw(JoinPath(dir, name), name, JoinPath(outDir, RawNameFor(name)), /*showSuccess=*/false);
+        const std::string rawName = RawNameFor(name);
+        const std::string source = JoinPath(dir, name), dest = JoinPath(outDir, rawName);
+        const auto earlier = writtenFrom.find(rawName);
+        CommandOutcome r;
+        if (earlier != writtenFrom.end()) {
+            r = {false, NameClashMessage(name, rawName, earlier->second)};
+        } else if (SameFile(source, dest)) {
+            r = {false, OutputIsInputMessage(dest)};
+        } else {
+            writtenFrom.emplace(rawName, name);
+            r = ConvertPtoRaw(source, name, dest, /*showSuccess=*/false);
+        }
         if (r.ok) {
             ++result.converted;
         } else {

@@ -18,6 +18,10 @@ bool HasPExtension(const std::string& name);
 // The RAW file name for a .p file name: "ship.P" gives "ship.raw".
 std::string RawNameFor(const std::string& pName);
 
+// Why a file of a folder conversion was skipped: its RAW name is the one an earlier file of
+// the same run was written to.
+MessageBox NameClashMessage(const std::string& name, const std::string& rawName, const std::string& earlier);
+
 struct FolderConversion {
     struct Failure {
         std::string name;    // the .p file's name

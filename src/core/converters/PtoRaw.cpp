@@ -75,7 +75,8 @@ CommandOutcome ReadPForRawFrom(ByteSource& src, const std::string& name, PtoRawT
 CommandOutcome ReadPForRaw(const std::string& path, const std::string& name, PtoRawTables& tables) {
     if (!FileFound(path)) return Fail(SourceMissingMessage(name));
     FileByteSource src;
-    if (!src.Open(path)) return Fail(ConverterUnknownErrorMessage(src.ErrorCode()));
+    if (!src.Open(path))
+        return Fail(src.NotRegular() ? NotRegularFileMessage(path) : ConverterUnknownErrorMessage(src.ErrorCode()));
     return ReadPForRawFrom(src, name, tables);
 }
 

@@ -17,6 +17,14 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash + 1);
 }
 
+std::array<std::string, 6> AsmInputFiles(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    std::array<std::string, 6> files;
+    files[0] = path;
+    for (size_t i = 0; i < kAsmSideFiles.size(); ++i) files[i + 1] = folder + kAsmSideFiles[i];
+    return files;
+}
+
 MessageBox SideFileMissingMessage(const std::string& name) {
     return {"Error!", "The file '" + name + "' doesn't exists!", MessageIcon::Error, MessageButtons::Ok};
 }
@@ -55,7 +63,8 @@ CommandOutcome ImportAsmFrom(AsmSideFiles& files, Model& model) {
 
     if (m.additional < 1 || m.numpolys < 1 || vertices < 1)
         return Fail(model, UnknownErrorMessage(kErrSubscriptOutOfRange));
-    if (AbovePoolBound(vertices) || AbovePoolBound(m.additional) || AbovePoolBound(m.numpolys) || AbovePoolBound(m.numlines))
+    if (AbovePoolBound(vertices) || AbovePoolBound(m.additional) || AbovePoolBound(m.numpolys) || AbovePoolBound(m.numlines) ||
+        AbovePoolBound(m.Header.numhundreds()))
         return Fail(model, UnknownErrorMessage(kErrOutOfMemory));
 
     try {
@@ -96,20 +105,18 @@ CommandOutcome ImportAsm(const std::string& path, Model& model) {
 
     // The listing is opened like the side files, so a listing that cannot be read fails
     // the import, though nothing is read from it.
-    FileByteSource listing, header, additional, color, poly, edges;
-    FileByteSource* const opened[] = {&listing, &header, &additional, &color, &poly, &edges};
-    const std::string paths[] = {path,
-                                 folder + "header.bin",
-                                 folder + "additional.bin",
-                                 folder + "color.bin",
-                                 folder + "poly.bin",
-                                 folder + "edges.bin"};
-    for (int i = 0; i < 6; ++i)
-        if (!opened[i]->Open(paths[i])) return Fail(model, UnknownErrorMessage(opened[i]->ErrorCode()));
+    FileByteSource listing, header, additional, color, edges, poly;
+    FileByteSource* const opened[] = {&listing, &header, &additional, &color, &edges, &poly};
+    const std::array<std::string, 6> paths = AsmInputFiles(path);
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (!opened[i]->Open(paths[i])) return Fail(model, OpenFailureMessage(paths[i], *opened[i]));
 
     AsmSideFiles files{header, additional, color, edges, poly};
     CommandOutcome out = ImportAsmFrom(files, model);
-    if (out.ok) model.FilePath = path;
+    if (out.ok) {
+        model.FilePath = path;
+        model.DiskStamp = listing.Stamp();
+    }
     return out;
 }
 

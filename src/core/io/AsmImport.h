@@ -28,6 +28,9 @@ struct AsmSideFiles {
 // name, or is empty for a bare file name.
 std::string FolderOf(const std::string& path);
 
+// Every file an import of the listing at `path` reads: the listing, then the side files.
+std::array<std::string, 6> AsmInputFiles(const std::string& path);
+
 // "The file '<name>' doesn't exists!", titled "Error!".
 MessageBox SideFileMissingMessage(const std::string& name);
 

@@ -25,16 +25,18 @@ MessageBox ExportErrorMessage(const std::string& path, const FileOutcome& failur
 CommandOutcome WriteExportFile(const std::string& path, std::string_view bytes, MessageBox success);
 
 // Builds the file's bytes with `build` (a callable filling a std::string, false when the
-// model does not fit the format) and writes them. A model too large for the format or for
-// memory is reported like a file that cannot be written; nothing is written then.
+// model does not fit the format, with the format's limit in its second argument when it
+// can name one) and writes them. A model too large for the format or for memory is
+// reported like a file that cannot be written; nothing is written then.
 template <typename Build>
 CommandOutcome BuildAndWriteExport(const std::string& path, Build build, MessageBox success) {
     std::string bytes;
-    FileOutcome failure{false, 0, ""};
+    FileOutcome failure{false, 0, "", false};
     try {
-        if (build(bytes)) return WriteExportFile(path, bytes, std::move(success));
+        std::string refusal;
+        if (build(bytes, refusal)) return WriteExportFile(path, bytes, std::move(success));
         failure.code = kErrOverflow;
-        failure.reason = "the model is too large for this file format";
+        failure.reason = refusal.empty() ? "the model is too large for this file format" : refusal;
     } catch (const std::bad_alloc&) {
         failure.code = kErrOutOfMemory;
         failure.reason = "not enough memory to build the file";

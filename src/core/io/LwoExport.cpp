@@ -68,7 +68,7 @@ uint32_t FloatToBigEndian(float value) {
     return SwapBytes32(bits);
 }
 
-bool LwoBytes(const Model& model, std::string& out) {
+bool LwoBytes(const Model& model, std::string& out, std::string* refusal) {
     struct LwoPolygon {
         uint16_t corners[3];
         uint16_t surface;
@@ -106,6 +106,20 @@ bool LwoBytes(const Model& model, std::string& out) {
         pols.push_back(lp);
     }
 
+    const int64_t pointsWritten = points + (needsOrigin ? 1 : 0);
+    const auto refuse = [&](const std::string& why) {
+        if (refusal != nullptr) *refusal = why;
+        return false;
+    };
+    if (pointsWritten > kLwoMaxPoints)
+        return refuse("LWO 5.6 holds at most " + std::to_string(kLwoMaxPoints) + " points, and this model has " +
+                      std::to_string(pointsWritten));
+    const auto surfaces = static_cast<int64_t>(palette.Entries().size());
+    if (surfaces > kLwoMaxSurfaces)
+        return refuse("LWO 5.6 holds at most " + std::to_string(kLwoMaxSurfaces) +
+                      " surfaces (one per polygon colour, with black), and this model needs " +
+                      std::to_string(surfaces));
+
     std::string names;
     if (colorSurfaces) {
         for (const SurfaceColor& c : palette.Entries()) names += EvenName(SurfaceName(c));
@@ -113,7 +127,6 @@ bool LwoBytes(const Model& model, std::string& out) {
         names = EvenName("Model");
     }
 
-    const int64_t pointsWritten = points + (needsOrigin ? 1 : 0);
     const uint64_t pntsSize = 12 * static_cast<uint64_t>(pointsWritten);
     const uint64_t srfsSize = names.size();
     const uint64_t polsSize = 10 * static_cast<uint64_t>(polygons);
@@ -155,7 +168,8 @@ MessageBox LwoExportedMessage() {
 
 CommandOutcome ExportLWO(const Model& model, const std::string& path) {
     return BuildAndWriteExport(
-        path, [&](std::string& bytes) { return LwoBytes(model, bytes); }, LwoExportedMessage());
+        path, [&](std::string& bytes, std::string& refusal) { return LwoBytes(model, bytes, &refusal); },
+        LwoExportedMessage());
 }
 
 }  // namespace vexlor

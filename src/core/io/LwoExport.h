@@ -55,8 +55,15 @@ uint32_t FloatToBigEndian(float value);
 // a polygon past the end of PolygonPool as an all-zero record and a missing colour as
 // black. A corner that names no written point (below 0 or at the point count and beyond)
 // points at one extra point at the origin, which then ends PNTS. False (and nothing built)
-// when the model could be too large for the 32-bit sizes of the format.
-bool LwoBytes(const Model& model, std::string& out);
+// when the model could be too large for the 32-bit sizes of the format, or needs more
+// points or surfaces than the format's 16-bit numbers reach; `refusal` then names the
+// limit when it is one of those.
+bool LwoBytes(const Model& model, std::string& out, std::string* refusal = nullptr);
+
+// Point numbers are 16 bits without a sign; surface numbers are 16 bits with one, and a
+// negative one would make a reader take the polygon for a detail polygon.
+constexpr int64_t kLwoMaxPoints = 65536;
+constexpr int64_t kLwoMaxSurfaces = 32767;
 
 // Writes LwoBytes(model) to `path`, replacing any file of that name.
 CommandOutcome ExportLWO(const Model& model, const std::string& path);

@@ -52,7 +52,7 @@ MessageBox ExportedMessage(const std::string& path) {
 CommandOutcome ExportRaw(const Model& model, const std::string& path) {
     return BuildAndWriteExport(
         path,
-        [&](std::string& bytes) {
+        [&](std::string& bytes, std::string&) {
             bytes = RawText(model, path);
             return true;
         },

@@ -69,7 +69,7 @@ std::string ThreeDFText(const Model& model) {
 CommandOutcome Export3DF(const Model& model, const std::string& path) {
     return BuildAndWriteExport(
         path,
-        [&](std::string& bytes) {
+        [&](std::string& bytes, std::string&) {
             bytes = ThreeDFText(model);
             return true;
         },

@@ -2,11 +2,15 @@
 
 #include "model/ErrorCodes.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +19,46 @@ namespace vexlor {
 void ByteSource::SetError(int err) {
     errorCode_ = ErrorCodeFromErrno(err);
     errorReason_ = std::strerror(err);
+    notRegular_ = false;
+}
+
+std::string NotRegularReason() { return "not a regular file"; }
+
+void ByteSource::SetNotRegular() {
+    errorCode_ = kErrPathFileAccess;
+    errorReason_ = NotRegularReason();
+    notRegular_ = true;
+}
+
+bool operator==(const FileStamp& a, const FileStamp& b) {
+    return a.exists == b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modifiedSeconds == b.modifiedSeconds && a.modifiedNanoseconds == b.modifiedNanoseconds;
+}
+
+namespace {
+
+FileStamp StampFrom(const struct stat& st) {
+    FileStamp s;
+    s.exists = true;
+    s.device = static_cast<uint64_t>(st.st_dev);
+    s.inode = static_cast<uint64_t>(st.st_ino);
+    s.size = static_cast<int64_t>(st.st_size);
+    s.modifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+    s.modifiedNanoseconds = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    return s;
+}
+
+}  // namespace
+
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
+    return StampFrom(st);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    const FileStamp sa = StampOf(a), sb = StampOf(b);
+    return sa.exists && sb.exists && sa.device == sb.device && sa.inode == sb.inode;
 }
 
 bool MemoryByteSource::ReadAt(int64_t offset, void* dst, size_t len) {
@@ -30,7 +74,8 @@ FileByteSource::~FileByteSource() { Close(); }
 
 bool FileByteSource::Open(const std::string& path) {
     Close();
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe would wait for a writer for ever.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0) {
         SetError(errno);
         return false;
@@ -46,7 +91,15 @@ bool FileByteSource::Open(const std::string& path) {
         Close();
         return false;
     }
-    size_ = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+    if (!S_ISREG(st.st_mode)) {
+        SetNotRegular();
+        Close();
+        return false;
+    }
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    size_ = static_cast<int64_t>(st.st_size);
+    stamp_ = StampFrom(st);
     return true;
 }
 
@@ -54,6 +107,7 @@ void FileByteSource::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     size_ = 0;
+    stamp_ = {};
 }
 
 bool FileByteSource::ReadAt(int64_t offset, void* dst, size_t len) {
@@ -103,18 +157,30 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+FileOutcome NotRegularFailure() {
+    FileOutcome o;
+    o.ok = false;
+    o.code = kErrPathFileAccess;
+    o.reason = NotRegularReason();
+    o.notRegular = true;
+    return o;
+}
+
+FileOutcome SourceFailure(const ByteSource& src) {
+    FileOutcome o;
+    o.ok = false;
+    o.code = src.ErrorCode();
+    o.reason = src.ErrorReason();
+    o.notRegular = src.NotRegular();
+    return o;
+}
+
 }  // namespace
 
 FileOutcome ReadWholeFile(const std::string& path, std::string& out) {
     out.clear();
     FileByteSource src;
-    if (!src.Open(path)) {
-        FileOutcome o;
-        o.ok = false;
-        o.code = src.ErrorCode();
-        o.reason = src.ErrorReason();
-        return o;
-    }
+    if (!src.Open(path)) return SourceFailure(src);
     const int64_t size = src.Size();
     if (size > static_cast<int64_t>(INT32_MAX)) return Failure(EFBIG);
     try {
@@ -122,91 +188,189 @@ FileOutcome ReadWholeFile(const std::string& path, std::string& out) {
     } catch (const std::bad_alloc&) {
         return Failure(ENOMEM);
     }
-    if (!src.ReadAt(0, out.data(), out.size())) {
-        FileOutcome o;
-        o.ok = false;
-        o.code = src.ErrorCode();
-        o.reason = src.ErrorReason();
-        return o;
-    }
+    if (!src.ReadAt(0, out.data(), out.size())) return SourceFailure(src);
     return {};
 }
 
-FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
-    // A missing folder is a path that was not found, not a missing file.
-    auto Failure = [](int err) {
-        FileOutcome o = vexlor::Failure(err);
-        if (err == ENOENT) o.code = kErrPathNotFound;
-        return o;
-    };
-    if (path.empty()) return Failure(ENOENT);
+const char* const kTempFilePrefix = ".vexlor-save-";
 
-    // Write through a link to the file it names; a dangling link is written where it points.
-    std::string target = path;
-    char resolved[PATH_MAX];
-    struct stat lst {};
-    if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        if (::realpath(path.c_str(), resolved) != nullptr) {
-            target = resolved;
-        } else {
-            ssize_t n = ::readlink(path.c_str(), resolved, sizeof resolved - 1);
-            if (n > 0) {
-                resolved[n] = '\0';
-                std::string link(resolved);
-                if (link[0] != '/') {
-                    const auto slash = path.find_last_of('/');
-                    if (slash != std::string::npos) link = path.substr(0, slash + 1) + link;
-                }
-                target = link;
+namespace {
+
+// ---- Temporary files removed when a signal ends the program ---------------------------
+
+// The signal handler may only touch what is async-signal-safe: fixed slots, lock-free
+// atomics and unlink. A slot is 0 free, 1 being filled, 2 holding a path to remove.
+constexpr int kCleanupSlots = 16;
+struct CleanupSlot {
+    std::atomic<int> state{0};
+    char path[PATH_MAX];
+};
+CleanupSlot gCleanupSlots[kCleanupSlots];
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void RemoveTempFilesAndEnd(int sig) {
+    for (CleanupSlot& slot : gCleanupSlots)
+        if (slot.state.load() == 2) ::unlink(slot.path);
+    // End as the signal would have ended the program without us.
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+// Only signals still at their default action are taken over: a program that handles or
+// ignores one itself (nohup, a desktop session) keeps its choice.
+void InstallCleanupHandlers() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int sig : kCleanupSignals) {
+            struct sigaction old {};
+            if (::sigaction(sig, nullptr, &old) != 0) continue;
+            if ((old.sa_flags & SA_SIGINFO) != 0 || old.sa_handler != SIG_DFL) continue;
+            struct sigaction act {};
+            act.sa_handler = RemoveTempFilesAndEnd;
+            sigemptyset(&act.sa_mask);
+            for (int other : kCleanupSignals) sigaddset(&act.sa_mask, other);
+            ::sigaction(sig, &act, nullptr);
+        }
+    });
+}
+
+// Holds a temporary file's name in a cleanup slot while it exists.
+class CleanupRegistration {
+public:
+    explicit CleanupRegistration(const std::string& path) {
+        InstallCleanupHandlers();
+        if (path.size() >= PATH_MAX) return;
+        for (CleanupSlot& s : gCleanupSlots) {
+            int expected = 0;
+            if (s.state.compare_exchange_strong(expected, 1)) {
+                std::memcpy(s.path, path.c_str(), path.size() + 1);
+                s.state.store(2);
+                slot_ = &s;
+                return;
             }
         }
     }
+    ~CleanupRegistration() {
+        if (slot_ != nullptr) slot_->state.store(0);
+    }
+    CleanupRegistration(const CleanupRegistration&) = delete;
+    CleanupRegistration& operator=(const CleanupRegistration&) = delete;
+
+private:
+    CleanupSlot* slot_ = nullptr;
+};
+
+// ---- Where a write lands -----------------------------------------------------------
+
+std::string FolderPart(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Follows a chain of symbolic links to the name the content lives under. A dangling chain
+// ends at the missing name, where the file is then made. False with ELOOP for a loop.
+bool FollowLinks(const std::string& path, std::string& out, int& err) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            out = current;
+            return true;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<size_t>(n) >= link.size()) {
+            err = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        link.resize(static_cast<size_t>(n));
+        current = link[0] == '/' ? link : FolderPart(current) + link;
+    }
+    err = ELOOP;
+    return false;
+}
+
+FileOutcome WriteFailure(int err) {
+    // A missing folder is a path that was not found, not a missing file.
+    FileOutcome o = Failure(err);
+    if (err == ENOENT) o.code = kErrPathNotFound;
+    return o;
+}
+
+// A pipe or a device takes the bytes as they come; there is nothing to replace.
+// Opening a pipe waits for its reader, as cp does.
+FileOutcome WriteThrough(const std::string& target, std::string_view bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return WriteFailure(errno);
+    if (!WriteAll(fd, bytes.data(), bytes.size())) {
+        const int e = errno;
+        ::close(fd);
+        return WriteFailure(e);
+    }
+    if (::close(fd) != 0) return WriteFailure(errno);
+    return {};
+}
+
+}  // namespace
+
+FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return WriteFailure(ENOENT);
+
+    std::string target;
+    int err = 0;
+    if (!FollowLinks(path, target, err)) return WriteFailure(err);
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return Failure(EISDIR);
+    if (exists && S_ISDIR(st.st_mode)) return WriteFailure(EISDIR);
+    if (exists && !S_ISREG(st.st_mode)) return WriteThrough(target, bytes);
+    // Replacing by rename needs only the folder's permission; a file the user may not write
+    // is refused as a direct write would refuse it.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return WriteFailure(errno);
 
-    const auto slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string tmpl = folder + "." + name + ".vexlor-XXXXXX";
+    const std::string folder = FolderPart(target);
+    // A short name: the target's own name may already be as long as the system allows.
+    std::string tmpl = folder + kTempFilePrefix + "XXXXXX";
 
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) return Failure(errno);
+    if (fd < 0) return WriteFailure(errno);
+    CleanupRegistration cleanup(tmpl);
 
-    auto fail = [&](int err) {
+    auto fail = [&](int e) {
         ::close(fd);
         ::unlink(tmpl.c_str());
-        return Failure(err);
+        return WriteFailure(e);
     };
 
     if (!WriteAll(fd, bytes.data(), bytes.size())) return fail(errno);
 
-    // A new file gets the permissions a plain create would give it; an existing one keeps its own.
+    // A new file gets the permissions a plain create would give it; an existing one keeps
+    // its own, and its owner and group where the system lets us (the group alone when the
+    // owner cannot be given away). The mode comes last: a change of owner clears set-id bits.
     mode_t mode;
     if (exists) {
         mode = st.st_mode & 07777;
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+            if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+                // Not ours to keep: the content still goes where the user asked.
+            }
+        }
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
     if (::fchmod(fd, mode) != 0) return fail(errno);
-    if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
-        // Keeping the owner only works for a privileged user; a file we may write but not
-        // re-own still gets its content, as any editor that saves by rename does.
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* not ours to keep */ }
-    }
     if (::fsync(fd) != 0) return fail(errno);
     if (::close(fd) != 0) {
-        const int err = errno;
+        const int e = errno;
         ::unlink(tmpl.c_str());
-        return Failure(err);
+        return WriteFailure(e);
     }
     if (::rename(tmpl.c_str(), target.c_str()) != 0) {
-        const int err = errno;
+        const int e = errno;
         ::unlink(tmpl.c_str());
-        return Failure(err);
+        return WriteFailure(e);
     }
     // Make the rename itself durable.
     const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -215,6 +379,46 @@ FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
         ::close(dfd);
     }
     return {};
+}
+
+FileLock::~FileLock() { Release(); }
+
+void FileLock::Release() {
+    if (fd_ >= 0) ::close(fd_);  // closing drops the lock
+    fd_ = -1;
+}
+
+FileOutcome FileLock::Acquire(const std::string& path) {
+    Release();
+    for (;;) {
+        // Opened as a reader is: a pipe must not make us wait for a writer.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0) return Failure(errno);
+        struct stat held {};
+        if (::fstat(fd, &held) != 0) {
+            const int e = errno;
+            ::close(fd);
+            return Failure(e);
+        }
+        if (!S_ISREG(held.st_mode)) {
+            ::close(fd);
+            if (S_ISDIR(held.st_mode)) return Failure(EISDIR);
+            return NotRegularFailure();
+        }
+        while (::flock(fd, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            return Failure(e);
+        }
+        // Another holder may have replaced the file while we waited: lock the new one.
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+            fd_ = fd;
+            return {};
+        }
+        ::close(fd);
+    }
 }
 
 }  // namespace vexlor

@@ -58,6 +58,7 @@ void ClearModel(Model& model) {
     model.PolygonColorPool.clear();
     model.PolygonPool.clear();
     model.FilePath.clear();
+    model.DiskStamp = {};
     model.additional = 0;
     model.numverts = 0;
     model.value3 = 0;

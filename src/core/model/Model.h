@@ -2,6 +2,7 @@
 // the derived polygon count, the selection and the path the model came from.
 #pragma once
 
+#include "model/FileAccess.h"
 #include "model/Records.h"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ struct Model {
     int32_t SelectedPolygonColor = -1;
 
     std::string FilePath;
+    // The file at FilePath as it was read or last saved, so a save can notice that another
+    // program changed it in between.
+    FileStamp DiskStamp;
 
     Model();
 };

@@ -38,6 +38,18 @@ MessageBox WriteErrorMessage(int32_t code) {
             MessageIcon::Error, MessageButtons::Ok};
 }
 
+MessageBox NotRegularFileMessage(const std::string& path) {
+    return {"Not a File!", "'" + path + "' is not a regular file!", MessageIcon::Error, MessageButtons::Ok};
+}
+
+MessageBox OutputIsInputMessage(const std::string& path) {
+    return {"Same File!", "'" + path + "' is the input file", MessageIcon::Error, MessageButtons::Ok};
+}
+
+MessageBox OpenFailureMessage(const std::string& path, const ByteSource& source) {
+    return source.NotRegular() ? NotRegularFileMessage(path) : UnknownErrorMessage(source.ErrorCode());
+}
+
 namespace {
 
 CommandOutcome Fail(MessageBox box) { return {false, std::move(box)}; }
@@ -66,7 +78,7 @@ CommandOutcome ReadPFrom(ByteSource& src, Model& model) {
 
     if (m.additional < 1 || m.numpolys < 1 || vertices < 1) return fail(UnknownErrorMessage(kErrSubscriptOutOfRange));
     if (AbovePoolBound(vertices) || AbovePoolBound(m.additional) || AbovePoolBound(m.numpolys) || AbovePoolBound(m.numlines) ||
-        AbovePoolBound(m.value3))
+        AbovePoolBound(m.value3) || AbovePoolBound(m.Header.numhundreds()))
         return fail(UnknownErrorMessage(kErrOutOfMemory));
 
     try {
@@ -103,15 +115,29 @@ CommandOutcome ReadP(const std::string& path, Model& model) {
     FileByteSource src;
     if (!src.Open(path)) {
         ClearModel(model);
-        return Fail(UnknownErrorMessage(src.ErrorCode()));
+        return Fail(OpenFailureMessage(path, src));
     }
     CommandOutcome out = ReadPFrom(src, model);
-    if (out.ok) model.FilePath = path;
+    if (out.ok) {
+        model.FilePath = path;
+        model.DiskStamp = src.Stamp();
+    }
     return out;
 }
 
 MessageBox SaveOverQuestion(const Model& model) {
     return {"Sure?", "Do you really want to save this model to '" + CutFileName(model.FilePath) + "' ?",
+            MessageIcon::Question, MessageButtons::YesNo};
+}
+
+bool FileChangedOnDisk(const Model& model) {
+    return !model.FilePath.empty() && StampOf(model.FilePath) != model.DiskStamp;
+}
+
+MessageBox FileChangedQuestion(const Model& model) {
+    return {"File Changed!",
+            "The file '" + CutFileName(model.FilePath) +
+                "' has been changed on disk since it was read.\r\nDo you want to overwrite it with this model?",
             MessageIcon::Question, MessageButtons::YesNo};
 }
 
@@ -152,13 +178,18 @@ private:
     int32_t code_ = 0;
 };
 
-// The current content of the file to be written over; a file that is not there yet is empty.
+// The current content of the file to be written over. A file that is not there yet is
+// empty, and so is a pipe or a device: the new bytes are written into it as they are.
 bool LoadTarget(const std::string& path, std::string& bytes, int32_t& code) {
     if (!FileFound(path)) {
         bytes.clear();
         return true;
     }
     FileOutcome r = ReadWholeFile(path, bytes);
+    if (r.notRegular) {
+        bytes.clear();
+        return true;
+    }
     if (!r.ok) code = r.code;
     return r.ok;
 }

@@ -32,6 +32,13 @@ CommandOutcome ReadPFrom(ByteSource& source, Model& model);
 // The question "Save FF7 .p File" asks before writing over FilePath.
 MessageBox SaveOverQuestion(const Model& model);
 
+// Whether the file at FilePath is not the one the model was read from or last saved to any
+// more: another program replaced, changed or removed it. False without a path.
+bool FileChangedOnDisk(const Model& model);
+
+// The question asked before a save would write over such a changed file.
+MessageBox FileChangedQuestion(const Model& model);
+
 // Writes the pools back into the file at FilePath at the offsets of the current counts;
 // every other byte of the file stays. Nothing happens when FilePath is empty. No message
 // on success.
@@ -48,6 +55,13 @@ MessageBox CrashTestMessage();
 MessageBox DamagedFileMessage(const std::string& kind = ".p");
 MessageBox UnknownErrorMessage(int32_t code);
 MessageBox WriteErrorMessage(int32_t code);
+// What every reader says of a name that is a pipe, a device or a socket: reading one could
+// wait for ever or never end.
+MessageBox NotRegularFileMessage(const std::string& path);
+// A command asked to write its output over the file it reads.
+MessageBox OutputIsInputMessage(const std::string& path);
+// The box of a read that failed on the file itself (cannot open, not a regular file).
+MessageBox OpenFailureMessage(const std::string& path, const ByteSource& source);
 
 extern const char* const kSupportAddress;
 

@@ -266,12 +266,47 @@ TEST_F(MainWindowTest, SaveAsksFirstAndWritesOnlyOnYes) {
 TEST_F(MainWindowTest, SaveFailureShowsTheWriteError) {
     Open(SmallFile());
     state.model.FilePath = dir.File("no-such-folder/model.p");
-    ui.messageAnswers.push_back(MessageAnswer::Yes);
+    // The file is not where it was read from, so the save asks again before writing.
+    ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    state.SaveP();
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[1].title, "File Changed!");
+    EXPECT_EQ(ui.messages[2].title, "Error!");
+    EXPECT_EQ(ui.messages[2].icon, MessageIcon::Error);
+    EXPECT_EQ(ui.messages[2].text.rfind("An Error has occured!\rError Code: ", 0), 0u);
+}
+
+TEST_F(MainWindowTest, SaveAsksBeforeWritingOverAFileAnotherProgramChanged) {
+    const std::string path = Open(SmallFile());
+    state.model.VertexPool[0].x = 99.0f;
+    // Another program writes its own version of the file by rename, as editors do.
+    PFileBuilder other = SmallFile();
+    other.vertices[0] = {5.0f, 6.0f, 7.0f};
+    const std::string theirs = other.Bytes();
+    dir.Write("other.p", theirs);
+    ASSERT_EQ(::rename(dir.File("other.p").c_str(), path.c_str()), 0);
+
+    ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No};
     state.SaveP();
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].title, "Error!");
-    EXPECT_EQ(ui.messages[1].icon, MessageIcon::Error);
-    EXPECT_EQ(ui.messages[1].text.rfind("An Error has occured!\rError Code: ", 0), 0u);
+    EXPECT_EQ(ui.messages[1].title, "File Changed!");
+    EXPECT_EQ(ui.messages[1].text,
+              "The file 'model.p' has been changed on disk since it was read.\r\n"
+              "Do you want to overwrite it with this model?");
+    EXPECT_EQ(ui.messages[1].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ReadFile(path), theirs) << "No keeps the other program's file";
+
+    // Yes writes; the saved file is then the one on disk, so the next save asks only "Sure?".
+    ui.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    state.SaveP();
+    EXPECT_EQ(ui.messages.size(), 4u);
+    ui.messageAnswers = {MessageAnswer::Yes};
+    state.SaveP();
+    EXPECT_EQ(ui.messages.size(), 5u);
+    EXPECT_EQ(ui.messages[4].title, "Sure?");
+    Model reread;
+    ASSERT_TRUE(ReadP(path, reread).ok);
+    EXPECT_FLOAT_EQ(reread.VertexPool[0].x, 99.0f);
 }
 
 TEST_F(MainWindowTest, SaveAsNewWritesTheFileAndMakesItTheSaveTarget) {

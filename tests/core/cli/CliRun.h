@@ -1,8 +1,11 @@
 // Runs the built vexlor-cli with arguments and collects its exit status and output.
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <grp.h>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +27,43 @@ inline std::string Slurp(int fd) {
     return s;
 }
 
-inline CliResult RunCli(const std::vector<std::string>& args) {
+struct CliOptions {
+    unsigned alarmSeconds = 0;    // end a run that hangs with SIGALRM after this long
+    std::optional<uid_t> user;    // run as this user (and its own group); needs root
+};
+
+// In a forked child: becomes the run's user, restores the signals a test runner may ignore,
+// and executes vexlor-cli with `args`. Never returns.
+[[noreturn]] inline void ExecCli(const std::vector<std::string>& args, const CliOptions& options) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
+    if (options.user) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(*options.user) != 0 || ::setuid(*options.user) != 0)
+            ::_exit(126);
+    }
+    if (options.alarmSeconds > 0) ::alarm(options.alarmSeconds);
+    std::vector<char*> argv;
+    std::string exe = VEXLOR_CLI_PATH;
+    argv.push_back(exe.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(exe.c_str(), argv.data());
+    ::_exit(127);
+}
+
+// Starts vexlor-cli with its output thrown away; the caller waits for the returned pid.
+inline pid_t StartCli(const std::vector<std::string>& args) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ExecCli(args, {});
+    }
+    return pid;
+}
+
+inline CliResult RunCli(const std::vector<std::string>& args, const CliOptions& options = {}) {
     char outName[] = "/tmp/vexlor-cli-out-XXXXXX";
     char errName[] = "/tmp/vexlor-cli-err-XXXXXX";
     const int outFd = ::mkstemp(outName);
@@ -34,14 +73,7 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
     if (pid == 0) {
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
-        std::vector<char*> argv;
-        std::string exe = VEXLOR_CLI_PATH;
-        argv.push_back(exe.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(exe.c_str(), argv.data());
-        ::_exit(127);
+        ExecCli(args, options);
     }
     int st = 0;
     ::waitpid(pid, &st, 0);

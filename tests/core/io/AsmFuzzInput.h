@@ -16,10 +16,10 @@
 
 namespace vexlor::fuzz {
 
-// Whether the model is too large to export on every fuzz input without slowing the run to
-// a crawl; the exports are still run on every smaller model.
+// Whether the exports run on the model: every model up to the largest one the format's
+// 16-bit numbers can use, and a little past it, where LWO must refuse instead of wrapping.
 inline bool SmallEnoughToExport(const Model& m) {
-    return m.PolygonPool.size() <= 4096 && m.VertexPool.size() <= 4096;
+    return m.PolygonPool.size() <= 40000 && m.VertexPool.size() <= 70000;
 }
 
 // Imports the side files packed in `data` into a model that held something before, then
@@ -63,10 +63,12 @@ inline bool ImportAsmInput(const uint8_t* data, size_t size) {
     for (int32_t u : m.UnknownPool)
         if (u != 0) return false;
     if (SmallEnoughToExport(m)) {
-        std::string lwo;
+        std::string lwo, refusal;
         const size_t raw = RawText(m, "fuzz.raw").size();
         const size_t threeDF = ThreeDFText(m).size();
-        if (raw == 0 || threeDF == 0 || !LwoBytes(m, lwo) || lwo.size() < 8) return false;
+        if (raw == 0 || threeDF == 0) return false;
+        // LWO either writes the model or names the limit it is beyond.
+        if (LwoBytes(m, lwo, &refusal) ? lwo.size() < 8 : refusal.empty()) return false;
     }
     return true;
 }

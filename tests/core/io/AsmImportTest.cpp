@@ -23,25 +23,7 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
 }
 
-// A dump in `dir`: the listing "scene.asm" and the five side files made from `b`.
-struct Dump {
-    TempDir dir;
-    std::string listing;
-
-    explicit Dump(PFileBuilder& b, const std::set<std::string>& leaveOut = {}) {
-        b.Fill();
-        listing = dir.Write("scene.asm", "; listing text, never read\r\n");
-        const std::string files[][2] = {
-            {"header.bin", b.Header() + std::string(4, '\0')},
-            {"additional.bin", BytesOf(b.vertices)},
-            {"color.bin", BytesOf(b.vertexColors) + BytesOf(b.polygonColors)},
-            {"edges.bin", BytesOf(b.edges)},
-            {"poly.bin", BytesOf(b.polygons)},
-        };
-        for (const auto& f : files)
-            if (!leaveOut.count(f[0])) dir.Write(f[0], f[1]);
-    }
-};
+using Dump = test::AsmDump;
 
 // A model that held something, to see what an import keeps and what it replaces.
 Model EarlierModel() {

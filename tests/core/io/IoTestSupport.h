@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,25 @@ template <typename T>
 std::string BytesOf(const std::vector<T>& pool) {
     return std::string(reinterpret_cast<const char*>(pool.data()), pool.size() * sizeof(T));
 }
+
+// A dump in `dir`: the listing "scene.asm" and the five side files made from `b`.
+struct AsmDump {
+    TempDir dir;
+    std::string listing;
+
+    explicit AsmDump(PFileBuilder& b, const std::set<std::string>& leaveOut = {}) {
+        b.Fill();
+        listing = dir.Write("scene.asm", "; listing text, never read\r\n");
+        const std::string files[][2] = {
+            {"header.bin", b.Header() + std::string(4, '\0')},
+            {"additional.bin", BytesOf(b.vertices)},
+            {"color.bin", BytesOf(b.vertexColors) + BytesOf(b.polygonColors)},
+            {"edges.bin", BytesOf(b.edges)},
+            {"poly.bin", BytesOf(b.polygons)},
+        };
+        for (const auto& f : files)
+            if (!leaveOut.count(f[0])) dir.Write(f[0], f[1]);
+    }
+};
 
 }  // namespace vexlor::test
