@@ -10,6 +10,7 @@
 #include "app/MainWindowState.h"
 #include "app/QtUiPort.h"
 #include "model/PFile.h"
+#include "views/FlatViews.h"
 #include "views/GlEmit.h"
 #include "views/GlView.h"
 #include "views/Graphics.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -63,23 +65,25 @@ Model& LargestVisible() {
 }
 
 // A context on an offscreen surface with a framebuffer of picOutput's size, set up as the
-// main window sets up its 3D view.
+// main window sets up its 3D view; or, for a flat view, of picFront's size in the graphics
+// library's default state.
 struct Offscreen3D {
     QOffscreenSurface surface;
     QOpenGLContext context;
     std::unique_ptr<QOpenGLFramebufferObject> fbo;
     GraphicsSetup setup;
 
-    Offscreen3D() {
+    explicit Offscreen3D(bool flat = false) {
         surface.setFormat(QSurfaceFormat::defaultFormat());
         surface.create();
         context.setFormat(QSurfaceFormat::defaultFormat());
         context.create();
         context.makeCurrent(&surface);
-        fbo = std::make_unique<QOpenGLFramebufferObject>(kOutputWidth, kOutputHeight,
-                                                         QOpenGLFramebufferObject::Depth);
+        const int width = flat ? kFlatViewWidth : kOutputWidth, height = flat ? kFlatViewHeight : kOutputHeight;
+        fbo = std::make_unique<QOpenGLFramebufferObject>(width, height, QOpenGLFramebufferObject::Depth);
         fbo->bind();
-        glViewport(0, 0, kOutputWidth, kOutputHeight);
+        glViewport(0, 0, width, height);
+        if (flat) return;
         ViewState view;
         setup = SetupGraphics(view, true);
         gui::ApplyFixed3DState(setup.fixed3D);
@@ -101,7 +105,10 @@ DisplayOptions OptionsFor(int64_t way) {
     return options;
 }
 
-const char* WayName(int64_t way) { return way == 0 ? "Big, vertex colours" : way == 1 ? "Big, polygon colours" : "Edge model"; }
+const char* WayName(int64_t way) {
+    const char* const names[] = {"Big, vertex colours", "Big, polygon colours", "Edge model", "Front view"};
+    return names[way];
+}
 
 // Building the DrawList alone (no graphics library).
 void BM_BuildLargestFrame(benchmark::State& state) {
@@ -116,18 +123,23 @@ BENCHMARK(BM_BuildLargestFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 
 // Made on first use, gone before the application object.
 std::unique_ptr<Offscreen3D> offscreen;
+std::unique_ptr<Offscreen3D> offscreenFlat;
 
-// Building and drawing one whole frame, waiting until Mesa has finished it.
+// Building and drawing one whole frame, waiting until Mesa has finished it. Way 3 is the
+// Front view.
 void BuildAndDraw(benchmark::State& state, const Model& model) {
-    if (!offscreen) offscreen = std::make_unique<Offscreen3D>();
-    Offscreen3D& gl = *offscreen;
+    const bool flat = state.range(0) == 3;
+    std::unique_ptr<Offscreen3D>& made = flat ? offscreenFlat : offscreen;
+    if (!made) made = std::make_unique<Offscreen3D>(flat);
+    Offscreen3D& gl = *made;
     gl.context.makeCurrent(&gl.surface);
     gl.fbo->bind();
     const ViewState view = StandardView();
     const ViewColors colors;
     const DisplayOptions options = OptionsFor(state.range(0));
     for (auto _ : state) {
-        gui::EmitDrawList(Render(model, view, colors, options));
+        gui::EmitDrawList(flat ? FlatViewFrame(ViewArea::Front, model, view, colors, options)
+                               : Render(model, view, colors, options));
         glFinish();
     }
     // How much of the view the model covers: the pixels not in the background colour.
@@ -144,7 +156,7 @@ void BM_BuildAndDrawLargestFrame(benchmark::State& state) { BuildAndDraw(state, 
 BENCHMARK(BM_BuildAndDrawLargestFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_BuildAndDrawLargestFrameFilled(benchmark::State& state) { BuildAndDraw(state, LargestVisible()); }
-BENCHMARK(BM_BuildAndDrawLargestFrameFilled)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawLargestFrameFilled)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 double ProcessSeconds() {
     rusage usage{};
@@ -188,6 +200,86 @@ void BM_IdleRedrawLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleRedrawLoop)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
+// From the pointer to the screen with the largest model open (its visible copy): a drag of
+// 100 movements, one every 10 ms as a mouse sends them, posted to the event queue like the
+// window system's events. Counts the time from the last movement until the 3D view has
+// swapped the frame that shows it, and the frames it showed per second while the drag went
+// on. Argument 0: a right-button drag over the 3D view, which turns the camera, so only the
+// 3D view changes; 1: a selected vertex dragged with the middle button in the Front view,
+// which changes all four views.
+void BM_PointerToFrame(benchmark::State& state) {
+    const bool vertexDrag = state.range(0) == 1;
+    test::TempDir dir;
+    const std::string path = dir.File("model.p");
+    Model visible = LargestVisible();
+    SaveNewP(visible, path);
+    gui::FrmMain window;
+    window.show();
+    window.Ui().fileDialogHook = [path](const FileDialogSpec&, bool) { return path; };
+    window.findChild<QAction*>("mnuOpenP")->trigger();
+    auto* output = window.findChild<gui::GlView*>("picOutput");
+    QWidget* target = vertexDrag ? window.findChild<QWidget*>("picFront") : output;
+    const auto run = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    run(500);
+    if (vertexDrag) {
+        window.State().model.SelectedVertex = 100;
+        window.State().SelectedListRow.VertexList = 100;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastSwap = 0;
+    long swaps = 0;
+    QObject::connect(output, &QOpenGLWidget::frameSwapped, &window, [&] {
+        lastSwap = clock.nsecsElapsed();
+        ++swaps;
+    });
+    const Qt::MouseButton button = vertexDrag ? Qt::MiddleButton : Qt::RightButton;
+    const QPoint from(134, 128);
+    const auto post = [target](QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+        QCoreApplication::postEvent(
+            target, new QMouseEvent(type, QPointF(at), QPointF(target->mapToGlobal(at)), b, held, Qt::NoModifier));
+    };
+    for (auto _ : state) {
+        post(QEvent::MouseButtonPress, from, button, button);
+        run(20);
+        const long swaps0 = swaps;
+        const qint64 dragStart = clock.nsecsElapsed();
+        constexpr int kMoves = 100;
+        int moved = 0;
+        qint64 lastMove = 0;
+        QTimer mouse;
+        mouse.setInterval(10);
+        QEventLoop drag;
+        QObject::connect(&mouse, &QTimer::timeout, &drag, [&] {
+            ++moved;
+            post(QEvent::MouseMove, from + QPoint(moved, moved / 2), Qt::NoButton, button);
+            lastMove = clock.nsecsElapsed();
+            if (moved == kMoves) drag.quit();
+        });
+        mouse.start();
+        drag.exec();
+        mouse.stop();
+        const qint64 dragEnd = clock.nsecsElapsed();
+        // Wait until the views have been still for half a second.
+        long seen = swaps;
+        do {
+            seen = swaps;
+            run(500);
+        } while (swaps != seen);
+        state.counters["last_move_to_frame_ms"] = (lastSwap - lastMove) / 1e6;
+        state.counters["frames_per_s_dragging"] = (swaps - swaps0) / ((dragEnd - dragStart) / 1e9);
+        post(QEvent::MouseButtonRelease, from + QPoint(kMoves, kMoves / 2), button, Qt::NoButton);
+        run(20);
+    }
+    state.SetLabel(vertexDrag ? "vertex drag in Front, all four views" : "right drag in 3D, one view");
+    window.close();
+}
+BENCHMARK(BM_PointerToFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,5 +290,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     offscreen.reset();
+    offscreenFlat.reset();
     return 0;
 }

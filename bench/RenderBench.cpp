@@ -1,5 +1,6 @@
-// The 3D view's frame for the largest model, and the core work of one idle redraw tick
-// (steps applied, four DrawLists built; the drawing itself is the window layer's).
+// The 3D view's frame for the largest model, and the core work of one redraw tick, still or
+// moving (steps applied, the frames that changed built; the drawing itself is the window
+// layer's).
 #include "BenchModels.h"
 #include "app/MainWindowState.h"
 #include "model/PFile.h"
@@ -81,14 +82,10 @@ public:
     void ShowPopupMenu(PopupMenu, int, int) override {}
 };
 
-// One tick with a model open and the mouse at rest: the steps applied and the four frames
-// built. Times the ticks per second of the timer, this is the processor time the idle
-// loop's core part takes each second (the GL drawing comes on top).
-void BM_IdleTick(benchmark::State& state) {
-    NullUi ui;
-    MainWindowState window(ui);
+// A main window with the largest model (0) or a mid-sized one (1) open.
+void OpenModel(MainWindowState& window, int64_t which) {
     window.StartUp();
-    if (state.range(0) == 0) {
+    if (which == 0) {
         window.model = Largest();
     } else {
         test::PFileBuilder b = test::PFileBuilder::Counts(1000, 0, 0, 1500, 1800, 1);
@@ -98,10 +95,35 @@ void BM_IdleTick(benchmark::State& state) {
     }
     window.model.FilePath = "bench.p";
     window.AfterRead(ReadKind::PFile);
+}
+
+// One tick with a model open and the mouse at rest: the steps applied and what the views
+// are drawn from compared with what they show; no frame is built. Times the ticks per
+// second of the timer, this is the processor time the idle loop's core part takes each
+// second.
+void BM_IdleTick(benchmark::State& state) {
+    NullUi ui;
+    MainWindowState window(ui);
+    OpenModel(window, state.range(0));
     for (auto _ : state) window.RedrawTick();
     state.counters["polygons"] = window.model.PolyCount;
 }
 BENCHMARK(BM_IdleTick)->Arg(0)->Arg(1)->ArgName("midSize")->Unit(benchmark::kMicrosecond);
+
+// A tick of the largest model while something moves: the camera turning (0), which builds
+// the 3D view's frame, or a vertex dragged (1), which builds all four.
+void BM_MovingTick(benchmark::State& state) {
+    NullUi ui;
+    MainWindowState window(ui);
+    OpenModel(window, 0);
+    window.SelectedListRow.VertexList = 100;
+    for (auto _ : state) {
+        if (state.range(0) == 0) window.View.yangleStep = 1.0;
+        else window.View.VertexStepX = 0.5f;
+        window.RedrawTick();
+    }
+}
+BENCHMARK(BM_MovingTick)->Arg(0)->Arg(1)->ArgName("vertexDrag")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vexlor::bench

@@ -88,9 +88,12 @@ private slots:
         QTimer::singleShot(0, [&] {
             QWidget* dialog = w->Ui().SettingsDialog();
             QVERIFY(dialog);
-            // The redraw loop goes on behind the waiting dialog.
+            // The redraw loop goes on behind the waiting dialog: a model turning on its
+            // own is drawn at every tick.
             const long frames = output->FrameCount();
+            w->State().View.yangleStep = 1.0;
             LetTick(150);
+            w->State().View.yangleStep = 0.0;
             framesWhileWaiting = output->FrameCount() - frames;
             SetBox(dialog, "txtName", "Close up");
             SetBox(dialog, "Zo", "0.5");

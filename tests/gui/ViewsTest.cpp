@@ -172,8 +172,9 @@ private slots:
         const long frames = view->FrameCount();
         const long paints = view->PaintCount();
         LetTick(200);
-        QVERIFY(view->FrameCount() > frames + 3);  // the timer runs and hands over frames
-        QCOMPARE(view->PaintCount(), paints);      // the same picture is not drawn again
+        QVERIFY(w->Ui().TimerRunning());
+        QCOMPARE(view->FrameCount(), frames);  // nothing changed: no frame is built
+        QCOMPARE(view->PaintCount(), paints);  // and the picture is not drawn again
         // A model turning on its own is drawn at every tick.
         w->State().View.yangleStep = 1.0;
         LetTick(200);

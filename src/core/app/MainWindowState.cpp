@@ -274,6 +274,7 @@ void MainWindowState::CloseFile() {
     Draw(ViewArea::Side, BackgroundFrame(Colors.Clr2Db));
     Draw(ViewArea::Top, BackgroundFrame(Colors.Clr2Db));
     Draw(ViewArea::Output, BackgroundFrame(Colors.Clr3Db));
+    drawn_.ForgetAll();
     ClearModelLists();
     SetTimer(false);
     for (const char* name : {"mnuAddVert", "mnuAddPoly", "mnuDelVert", "mnuDelPoly", "mnuRecalcPoly", "mnuRecalcBBox",

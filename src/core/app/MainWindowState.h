@@ -8,6 +8,7 @@
 #include "ports/UiPort.h"
 #include "model/Model.h"
 #include "settings/PresetTable.h"
+#include "views/FrameInputs.h"
 #include "views/Graphics.h"
 #include "views/RedrawTick.h"
 #include "views/ViewColors.h"
@@ -159,8 +160,11 @@ public:
     void FlatViewLostFocus(ViewArea area);
 
     // ---- Drawing ---------------------------------------------------------------------
-    void RedrawTick();  // Timer1: apply the pending steps, draw Front, Side, Top, 3D
+    // Timer1: apply the pending steps, then draw Front, Side, Top, 3D, each only when
+    // something its frame is drawn from has changed since it was last drawn.
+    void RedrawTick();
     void Resize();      // the window was resized or restored: draw all four views
+    // Each draws its view now, changed or not.
     void Render();      // the 3D view
     void DrawFront();
     void DrawSide();
@@ -177,7 +181,9 @@ private:
     void SetCounters();
     void FillCombo1();
     void Draw(ViewArea area, const DrawList& frame);
-    void DrawFlat(ViewArea area);
+    void DrawNow(ViewArea area);
+    // Builds the view's frame from the state last compared and hands it over.
+    void BuildAndDraw(ViewArea area);
 
     // Hooks for the settings store and the pool lists, which join later.
     bool CheckStoreVersion();
@@ -197,6 +203,8 @@ private:
     // The last frame of each view (by ViewArea), rebuilt in place so the redraw loop reuses
     // its buffers.
     std::array<DrawList, 4> frames_;
+    // What those frames were drawn from.
+    FrameInputs drawn_;
     bool addSettingsWaiting_ = false;
 };
 

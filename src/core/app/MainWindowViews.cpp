@@ -37,23 +37,27 @@ DrawList MainWindowState::FlatFrame(ViewArea area) const {
     return FlatViewFrame(area, model, View, Colors, Options);
 }
 
-void MainWindowState::Render() {
+void MainWindowState::Render() { DrawNow(ViewArea::Output); }
+void MainWindowState::DrawFront() { DrawNow(ViewArea::Front); }
+void MainWindowState::DrawSide() { DrawNow(ViewArea::Side); }
+void MainWindowState::DrawTop() { DrawNow(ViewArea::Top); }
+
+void MainWindowState::DrawNow(ViewArea area) {
     if (!GraphicsReady || Closed) return;
-    DrawList& frame = frames_[static_cast<size_t>(ViewArea::Output)];
-    RenderInto(model, View, Colors, Options, frame);
-    Draw(ViewArea::Output, frame);
+    // Whatever changed since the last comparison is noted first, so that the views not
+    // drawn here still see it at the next tick.
+    drawn_.Compare(model, View, Colors, Options);
+    BuildAndDraw(area);
 }
 
-void MainWindowState::DrawFlat(ViewArea area) {
+void MainWindowState::BuildAndDraw(ViewArea area) {
     if (!GraphicsReady || Closed) return;
     DrawList& frame = frames_[static_cast<size_t>(area)];
-    FlatViewFrameInto(area, model, View, Colors, Options, frame);
+    if (area == ViewArea::Output) RenderInto(model, View, Colors, Options, frame);
+    else FlatViewFrameInto(area, model, View, Colors, Options, frame);
     Draw(area, frame);
+    drawn_.Drawn(area);
 }
-
-void MainWindowState::DrawFront() { DrawFlat(ViewArea::Front); }
-void MainWindowState::DrawSide() { DrawFlat(ViewArea::Side); }
-void MainWindowState::DrawTop() { DrawFlat(ViewArea::Top); }
 
 void MainWindowState::Resize() {
     DrawFront();
@@ -65,10 +69,11 @@ void MainWindowState::Resize() {
 void MainWindowState::RedrawTick() {
     if (Closed) return;
     ApplyPendingSteps(View, model, SelectedListRow, Options.optModel);
-    DrawFront();
-    DrawSide();
-    DrawTop();
-    Render();
+    // Front, Side, Top, then the 3D view, as always; but a view whose frame would come out
+    // as the one it shows is left alone.
+    drawn_.Compare(model, View, Colors, Options);
+    for (ViewArea area : {ViewArea::Front, ViewArea::Side, ViewArea::Top, ViewArea::Output})
+        if (drawn_.Stale(area)) BuildAndDraw(area);
 }
 
 // ---- Camera buttons and resets --------------------------------------------------------------

@@ -57,14 +57,20 @@ void EmitDrawList(const DrawList& frame) {
     for (const DrawTransform& t : frame.modelView) EmitTransform(t);
     if (frame.pointSize) glPointSize(*frame.pointSize);
     if (frame.polygonMode) glPolygonMode(GL_FRONT_AND_BACK, *frame.polygonMode == PolygonMode::Line ? GL_LINE : GL_FILL);
+    // Each batch goes over in one call from the arrays it is stored in: with a software
+    // renderer a glColor3f and glVertex3f per corner cost more than drawing the triangle.
+    static_assert(sizeof(DrawVertex) == 6 * sizeof(float), "DrawVertex is x, y, z, r, g, b without padding");
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
     for (const DrawBatch& batch : frame.batches) {
-        glBegin(PrimitiveMode(batch.kind));
-        for (const DrawVertex& v : batch.vertices) {
-            glColor3f(v.color.r, v.color.g, v.color.b);
-            glVertex3f(v.x, v.y, v.z);
-        }
-        glEnd();
+        if (batch.vertices.empty()) continue;
+        const DrawVertex* first = batch.vertices.data();
+        glVertexPointer(3, GL_FLOAT, sizeof(DrawVertex), &first->x);
+        glColorPointer(3, GL_FLOAT, sizeof(DrawVertex), &first->color.r);
+        glDrawArrays(PrimitiveMode(batch.kind), 0, static_cast<GLsizei>(batch.vertices.size()));
     }
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 }  // namespace vexlor::gui

@@ -157,6 +157,7 @@ TEST_F(PresetWindow, MainWindowKeepsWorkingWhileTheDialogWaits) {
     Open(SmallFile());
     ui.ClearRecords();
     ui.whileWaiting = [this] {
+        state.model.VertexPool[0].x += 1;  // something for the tick to draw
         state.RedrawTick();
         state.AddSettings();  // a second "Add Settings" while one waits does nothing
         state.Combo1Click(1);
