@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
 #include <vector>
 
 using namespace vexlor;
@@ -149,6 +150,14 @@ private slots:
         QVERIFY(dialog->isVisible());
 
         QTest::keyClick(red, Qt::Key_Backspace);
+        std::vector<uint32_t> paletteStarts;
+        w->Ui().colorDialogHook = [&paletteStarts](uint32_t initial) {
+            paletteStarts.push_back(initial);
+            return std::optional<uint32_t>();  // cancelled: the fields keep their own values
+        };
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPalette"), Qt::LeftButton);
+        QCOMPARE(paletteStarts, std::vector<uint32_t>({0x00142819u}));
+        QCOMPARE(red->text(), QString("25"));
         QTest::mouseClick(dialog->findChild<QPushButton*>("cmdChange"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(int(w->State().model.PolygonColorPool[1].red), 25);
@@ -159,6 +168,20 @@ private slots:
         QCOMPARE(int(w->State().model.PolygonColorPool[1].red), 25);  // the reopening's record
         ClickEditMenuItem(*w, "mnuUndo");
         QCOMPARE(int(w->State().model.PolygonColorPool[1].red), int(before.red));
+    }
+
+    void UndoBaseAsksInAnInputBox() {
+        auto w = StartWindow();
+        std::vector<InputBoxSpec> asked;
+        w->Ui().inputHook = [&asked](const InputBoxSpec& spec) {
+            asked.push_back(spec);
+            return std::string("5000");
+        };
+        Action(*w, "mnuUndoBase")->trigger();
+        QCOMPARE(asked.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(asked[0].title), QString("Undo Base"));
+        QCOMPARE(QString::fromStdString(asked[0].defaultText), QString("128"));
+        QCOMPARE(int(w->State().Journal.UndoBase), 4095);
     }
 };
 
