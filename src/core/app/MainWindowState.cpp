@@ -100,7 +100,10 @@ bool MainWindowState::StartUp() {
     Graphics = SetupGraphics(View, MenuChecked("mnuMatrix"));
     GraphicsReady = true;
     ui_.SetupGraphics(Graphics);
-    JournalTop = -1;  // the journal's storage is sized here once it exists
+    // The journal and a first, one-entry snapshot store are made with the graphics, once
+    // the settings have given their sizes.
+    CreateJournal(Journal);
+    CreateSnapshotStore(Snapshots, 1);
 
     SetupListColumns();
     InitBuiltInPresets(Presets);
@@ -125,25 +128,16 @@ void MainWindowState::ReleaseGraphics() {
     ui_.ReleaseGraphics();
 }
 
-// Hooks for the settings store, the pool lists and the undo journal.
+// Hooks for the settings store and the pool lists.
 bool MainWindowState::CheckStoreVersion() { return true; }
 void MainWindowState::LoadSettings() {}
 void MainWindowState::SaveSettings() {}
 void MainWindowState::SetupListColumns() {}
 void MainWindowState::ShowFirstTab() {}
 bool MainWindowState::ListMyDay(int32_t /*what*/) { return true; }
+void MainWindowState::RewriteListRow(PoolList /*list*/, int32_t /*entry*/) {}
 void MainWindowState::ClearModelLists() { SelectedListRow = {}; }
 void MainWindowState::SwitchOffSorting() {}
-
-void MainWindowState::ResetUndoForRead() {
-    JournalTop = -1;
-    SnapshotTop = -1;
-}
-
-void MainWindowState::ResetUndoForClose() {
-    JournalTop = -1;
-    SnapshotTop = -1;
-}
 
 // ---- Menu commands --------------------------------------------------------------------------
 
@@ -171,6 +165,9 @@ bool MainWindowState::MenuClick(const std::string& name) {
         {"mnuMatrix", &MainWindowState::MatrixClick},
         {"mnuAddSett", &MainWindowState::AddSettings},
         {"mnuDelSett", &MainWindowState::DeleteSettings},
+        {"mnuUndo", &MainWindowState::Undo},
+        {"mnuUndoBase", &MainWindowState::SetUndoBase},
+        {"mnuCPUndoBase", &MainWindowState::SetCPUndoBase},
         {"mnuRestetColors", &MainWindowState::ResetColors},
         {"mnu3DSAxis", &MainWindowState::ShowAxisMenuClick},
         {"mnuPolyShowAxis", &MainWindowState::PolyShowAxisClick},

@@ -5,6 +5,10 @@
 #pragma once
 
 #include "app/MenuTable.h"
+#include "editing/ColorSnapshots.h"
+#include "editing/EntryEditor.h"
+#include "editing/PoolRows.h"
+#include "editing/UndoJournal.h"
 #include "ports/UiPort.h"
 #include "model/Model.h"
 #include "settings/PresetTable.h"
@@ -17,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,9 +89,15 @@ public:
     // The pool lists set these; -1 while a list has no selected row.
     SelectedListRows SelectedListRow;
 
-    // The undo journal's tops (-1 when empty); the journal itself joins later.
-    int32_t JournalTop = -1;
-    int32_t SnapshotTop = -1;
+    // The undo journal and the colour snapshot store, with the undo slots a single-entry
+    // push saves from: View.DragOrigin's three places, UndoPolygon and UndoColor.
+    UndoJournal Journal;
+    ColorSnapshots Snapshots;
+    PolygonRecord UndoPolygon;
+    ColorEntry UndoColor;
+
+    // The entry editor diaMani's members.
+    DiaMani Mani;
 
     // The user's decimal separator, for every text typed as a number.
     char DecimalSeparator = '.';
@@ -128,6 +139,29 @@ public:
 
     // The window steps after a successful read; called by the readers.
     void AfterRead(ReadKind kind);
+
+    // ---- Undo journal -------------------------------------------------------------------
+    // Records the selected entry's previous value (kind 1, 2, 3, 5 or 6) from the undo
+    // slots given, enables "&Undo" and shows the saved values in the entry's list rows.
+    // Returns those rows.
+    std::vector<PoolRowRef> PushUndo(int32_t kind, const Vertex& vertexA, const PolygonRecord& polygon, const ColorEntry& color,
+                  const Vertex& vertexB, const Vertex& vertexC);
+    // Saves a whole colour pool (kind 7, 8 or 9) before a command rewrites it.
+    void PushColorSnapshot(int32_t kind);
+    void Undo();           // "&Undo", and the entry editor's "&Chancel"
+    void SetUndoBase();    // "Set Und&o Base"
+    void SetCPUndoBase();  // "Set Color Patch Undo Base"
+
+    // ---- Entry editor diaMani ---------------------------------------------------------------
+    // A double-click on ListView1 .. ListView4: records the selected entry, rewrites its row
+    // and opens the editor on it. `listInd` is the selected row's 1-based position in the
+    // list, 0 when the list has no selected row.
+    void OpenEntryEditor(PoolList list, int32_t listInd);
+    // Opens the editor with Mani.Teg already set, unless one is open already.
+    void DiaShow(int32_t listInd, int32_t number, float value1, float value2, float value3, float value4);
+    void DiaManiChange(const EntryEditorTexts& texts);   // "Ch&ange"
+    void DiaManiChancel();                               // "&Chancel"
+    void DiaManiPalette(const EntryEditorTexts& texts);  // "&Palette"
 
     // ---- Controls ---------------------------------------------------------------------
     void Combo1Click(int32_t index);  // selection of Combo1 changed (by the user or code)
@@ -192,11 +226,18 @@ private:
     void SetupListColumns();
     void ShowFirstTab();
     bool ListMyDay(int32_t what);
+    // Rewrites the row of entry `entry` in `list` from the pool and makes it CurrentRow.
+    void RewriteListRow(PoolList list, int32_t entry);
+    void RewriteListRows(const std::vector<PoolRowRef>& rows);
     void ClearModelLists();
     void SwitchOffSorting();
     void ResetUndoForRead();
     void ResetUndoForClose();
     void ReleaseGraphics();
+    // Asks for an undo base in an input box; the new highest slot or level, or nullopt.
+    std::optional<int16_t> AskUndoBase(const std::string& title, const std::string& prompt, int16_t base, int16_t limit);
+    // The end of a flat-view drag: records it (kind 1 or 3; 0 records nothing).
+    void PushDragUndo(int kind);
 
     UiPort& ui_;
     std::map<std::string, MenuItemState> menu_;

@@ -143,7 +143,7 @@ void MainWindowState::FlatViewMouseUp(ViewArea area, int button, int shift, floa
     if (area == ViewArea::Output) return PicOutputMouseUp(button, shift, x, y);
     if (vexlor::FlatViewMouseUp(View, button, shift, x, y) && !Closed)
         ui_.ShowPopupMenu(PopupOf(area), static_cast<int>(x), static_cast<int>(y));
-    // The undo journal records the finished drag here (FlatDragRecordKind) once it exists.
+    if (!Closed) PushDragUndo(FlatDragRecordKind(model, button, shift));
 }
 
 void MainWindowState::FlatViewLostFocus(ViewArea /*area*/) { View.PointerMoving = false; }

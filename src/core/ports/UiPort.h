@@ -55,6 +55,35 @@ struct PresetDialogTexts {
     std::array<std::string, 20> fields;
 };
 
+// An input box: a title, a prompt (line breaks as the program writes them) and the text the
+// answer field starts with.
+struct InputBoxSpec {
+    std::string title;
+    std::string prompt;
+    std::string defaultText;
+};
+
+// The four value fields of the entry editor diaMani, txtVal1 .. txtVal4.
+using EntryEditorTexts = std::array<std::string, 4>;
+
+// The entry editor diaMani as the core lays it out for one pool. Sizes in twips, as the
+// dialog's controls are placed.
+struct EntryEditorView {
+    std::string caption;                     // the dialog's title
+    std::string frameCaption;                // framMain
+    std::string numberLabel;                 // lblNumber
+    std::string number;                      // lblNum
+    std::array<std::string, 4> valueLabels;  // lblVal1 .. lblVal4
+    EntryEditorTexts texts;                  // txtVal1 .. txtVal4
+    bool colors = false;                     // lblVal4, txtVal4, picColor and cmdPalette shown
+    uint32_t swatch = 0;                     // picColor, 0x00BBGGRR
+    int height = 0;                          // the dialog
+    int frameHeight = 0;                     // framMain
+    // The characters the value fields take when typed ('\b' for Backspace); every other
+    // typed character is discarded. Keys that type nothing (Delete, arrows) always work.
+    std::string typable;
+};
+
 class UiPort {
 public:
     virtual ~UiPort() = default;
@@ -104,6 +133,20 @@ public:
 
     // Shows the About box without blocking the main window.
     virtual void ShowAbout(const AboutBox& box) { (void)box; }
+
+    // A modal input box; returns what the user typed, or an empty text for Cancel.
+    virtual std::string InputBox(const InputBoxSpec& spec) {
+        (void)spec;
+        return std::string();
+    }
+
+    // Shows the entry editor, centred and not modal, laid out as `view` says. Its buttons
+    // call MainWindowState::DiaManiChange, DiaManiChancel and DiaManiPalette with the texts
+    // the fields hold.
+    virtual void ShowEntryEditor(const EntryEditorView& view) { (void)view; }
+    // Puts new texts into the open editor's fields.
+    virtual void SetEntryEditorTexts(const EntryEditorTexts& texts) { (void)texts; }
+    virtual void CloseEntryEditor() {}
 };
 
 }  // namespace vexlor

@@ -72,6 +72,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
     ConnectControls();
     ConnectViews();
+    ConnectEntryEditor();
 
     setFixedSize(kMainWindowWidth, kMainWindowHeight + menuBar()->sizeHint().height());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -182,6 +183,14 @@ void FrmMain::ConnectViews() {
             [this, area] { Run([&] { state_->FlatViewLostFocus(area); }); },
         });
     }
+}
+
+void FrmMain::ConnectEntryEditor() {
+    const auto texts = [this] { return ui_->EntryEditor()->Texts(); };
+    connect(ui_, &QtUiPort::EntryEditorChangePressed, this, [this, texts] { Run([&] { state_->DiaManiChange(texts()); }); });
+    connect(ui_, &QtUiPort::EntryEditorChancelPressed, this, [this] { Run([this] { state_->DiaManiChancel(); }); });
+    connect(ui_, &QtUiPort::EntryEditorPalettePressed, this,
+            [this, texts] { Run([&] { state_->DiaManiPalette(texts()); }); });
 }
 
 void FrmMain::ShowTab(int index) {

@@ -45,6 +45,7 @@ private:
     void SyncIfChanged();
     void ConnectControls();
     void ConnectViews();
+    void ConnectEntryEditor();
     void ShowTab(int index);
 
     MainControls controls_;

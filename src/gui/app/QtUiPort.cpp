@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -205,6 +206,7 @@ void QtUiPort::CloseMainWindow() { mainWindow_->close(); }
 void QtUiPort::CloseOtherWindows() {
     CancelWaits();
     if (about_) about_->close();
+    if (editor_) editor_->hide();
 }
 
 void QtUiPort::ShowAbout(const AboutBox& box) {
@@ -216,6 +218,34 @@ void QtUiPort::ShowAbout(const AboutBox& box) {
     auto* about = new FrmAbout(box, mainWindow_);
     about_ = about;
     about->show();
+}
+
+std::string QtUiPort::InputBox(const InputBoxSpec& spec) {
+    if (inputHook) return inputHook(spec);
+    QInputDialog dialog(mainWindow_);
+    dialog.setWindowTitle(QString::fromStdString(spec.title));
+    dialog.setLabelText(QString::fromStdString(TextWithNewlines(spec.prompt)));
+    dialog.setTextValue(QString::fromStdString(spec.defaultText));
+    if (dialog.exec() != QDialog::Accepted) return std::string();
+    return dialog.textValue().toStdString();
+}
+
+void QtUiPort::ShowEntryEditor(const EntryEditorView& view) {
+    if (!editor_) {
+        editor_ = new DiaMani(mainWindow_);
+        connect(editor_, &DiaMani::ChangePressed, this, &QtUiPort::EntryEditorChangePressed);
+        connect(editor_, &DiaMani::ChancelPressed, this, &QtUiPort::EntryEditorChancelPressed);
+        connect(editor_, &DiaMani::PalettePressed, this, &QtUiPort::EntryEditorPalettePressed);
+    }
+    editor_->ShowView(view);
+}
+
+void QtUiPort::SetEntryEditorTexts(const EntryEditorTexts& texts) {
+    if (editor_) editor_->SetTexts(texts);
+}
+
+void QtUiPort::CloseEntryEditor() {
+    if (editor_) editor_->hide();
 }
 
 }  // namespace vexlor::gui

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ports/UiPort.h"
+#include "editing/DiaMani.h"
 #include "settings/DiaSettings.h"
 
 #include <QObject>
@@ -46,6 +47,10 @@ public:
     void CloseMainWindow() override;
     void CloseOtherWindows() override;
     void ShowAbout(const AboutBox& box) override;
+    std::string InputBox(const InputBoxSpec& spec) override;
+    void ShowEntryEditor(const EntryEditorView& view) override;
+    void SetEntryEditorTexts(const EntryEditorTexts& texts) override;
+    void CloseEntryEditor() override;
 
     // Ends a running add-settings wait as "&Chancel" (the main window is closing).
     void CancelWaits();
@@ -54,15 +59,24 @@ public:
     int TimerInterval() const;
     // The add-settings dialog while a wait runs, else nullptr.
     DiaSettings* SettingsDialog() const { return dialog_; }
+    // The entry editor once it has been shown, else nullptr.
+    DiaMani* EntryEditor() const { return editor_; }
 
     // Test hooks: when set, they answer instead of the real dialogs and menus.
     std::function<MessageAnswer(const MessageBox&)> messageHook;
     std::function<std::string(const FileDialogSpec&, bool save)> fileDialogHook;
     std::function<std::optional<uint32_t>(uint32_t initial)> colorDialogHook;
     std::function<void(PopupMenu, int x, int y)> popupHook;
+    std::function<std::string(const InputBoxSpec&)> inputHook;
 
     // How often the redraw timer ticks while a model is open.
     static constexpr int kRedrawIntervalMs = 16;
+
+signals:
+    // The entry editor's buttons; its texts are in EntryEditor()->Texts().
+    void EntryEditorChangePressed();
+    void EntryEditorChancelPressed();
+    void EntryEditorPalettePressed();
 
 private:
     std::string FileDialog(const FileDialogSpec& spec, bool save);
@@ -74,6 +88,7 @@ private:
     QPointer<QWidget> about_;
     QTimer* timer_;
     QPointer<DiaSettings> dialog_;
+    QPointer<DiaMani> editor_;
     QEventLoop* waitLoop_ = nullptr;
 };
 

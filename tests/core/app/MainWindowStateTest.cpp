@@ -113,8 +113,8 @@ TEST_F(MainWindowTest, OpeningAPFileEnablesTheModelCommands) {
     EXPECT_TRUE(state.TimerRunning);
     EXPECT_EQ(ui.timerCalls, std::vector<bool>{true});
     EXPECT_EQ(state.model.SelectedVertex, -1);
-    EXPECT_EQ(state.JournalTop, -1);
-    EXPECT_EQ(state.SnapshotTop, -1);
+    EXPECT_EQ(state.Journal.JournalTop, -1);
+    EXPECT_EQ(state.Snapshots.SnapshotTop, -1);
 }
 
 TEST_F(MainWindowTest, CaptionNamesTheFileAfterTheLastBackslash) {
@@ -192,8 +192,8 @@ TEST_F(MainWindowTest, CloseFileEmptiesTheModelAndClearsTheViews) {
     for (const std::string& name : kDisabledByClose) EXPECT_FALSE(state.MenuEnabled(name)) << name;
     EXPECT_TRUE(state.OptionsEnabled.optModel[1]);  // options stay as they were
     EXPECT_FALSE(state.TimerRunning);
-    EXPECT_EQ(state.JournalTop, -1);
-    EXPECT_EQ(state.SnapshotTop, -1);
+    EXPECT_EQ(state.Journal.JournalTop, -1);
+    EXPECT_EQ(state.Snapshots.SnapshotTop, -1);
 
     const std::vector<std::string> expected = {"draw Front", "draw Side", "draw Top", "draw Output", "timer off"};
     EXPECT_EQ(ui.log, expected);

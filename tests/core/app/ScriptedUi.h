@@ -36,6 +36,7 @@ public:
     std::deque<std::string> saveAnswers;
     std::deque<std::optional<uint32_t>> colorAnswers;
     std::deque<AddSettingsScript> addSettingsScripts;
+    std::deque<std::string> inputAnswers;
     // Runs inside the add-settings wait, as the main window's events would.
     std::function<void()> whileWaiting;
     // The window whose close handling "&Quit" runs.
@@ -53,6 +54,10 @@ public:
     std::vector<GraphicsSetup> setups;
     std::vector<AboutBox> abouts;
     std::vector<std::optional<MessageBox>> validations;
+    std::vector<InputBoxSpec> inputs;
+    std::vector<EntryEditorView> editors;  // every showing of the entry editor
+    std::vector<EntryEditorTexts> editorTexts;
+    int editorCloses = 0;
     int releaseCalls = 0;
     int closeMainCalls = 0;
     int closeOtherCalls = 0;
@@ -129,6 +134,24 @@ public:
         abouts.push_back(box);
     }
 
+    std::string InputBox(const InputBoxSpec& spec) override {
+        log.push_back("input box");
+        inputs.push_back(spec);
+        return Take(inputAnswers, std::string());
+    }
+    void ShowEntryEditor(const EntryEditorView& view) override {
+        log.push_back("show entry editor");
+        editors.push_back(view);
+    }
+    void SetEntryEditorTexts(const EntryEditorTexts& texts) override {
+        log.push_back("entry editor texts");
+        editorTexts.push_back(texts);
+    }
+    void CloseEntryEditor() override {
+        log.push_back("close entry editor");
+        ++editorCloses;
+    }
+
     static const char* AreaName(ViewArea area) {
         switch (area) {
             case ViewArea::Front: return "Front";
@@ -151,6 +174,10 @@ public:
         setups.clear();
         abouts.clear();
         validations.clear();
+        inputs.clear();
+        editors.clear();
+        editorTexts.clear();
+        editorCloses = 0;
     }
 
     // The draw log entries only, e.g. {"draw Front", "draw Side", ...}.
