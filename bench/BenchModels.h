@@ -1,7 +1,11 @@
-// The models the benchmarks work on, built in code.
+// The models the benchmarks work on, built in code, and a screen that shows nothing.
 #pragma once
 
 #include "PFileBuilder.h"
+#include "model/PFile.h"
+#include "ports/UiPort.h"
+
+#include <benchmark/benchmark.h>
 
 namespace vexlor::bench {
 
@@ -11,5 +15,33 @@ inline test::PFileBuilder LargestModel() {
     b.Fill();
     return b;
 }
+
+// The largest model as the .p reader reads it, read once.
+inline const Model& LargestLoaded() {
+    static const Model model = [] {
+        const std::string bytes = LargestModel().Bytes();
+        MemoryByteSource src(bytes.data(), bytes.size());
+        Model m;
+        ReadPFrom(src, m);
+        return m;
+    }();
+    return model;
+}
+
+// A screen that takes every frame and shows nothing.
+class NullUi : public UiPort {
+public:
+    MessageAnswer ShowMessage(const MessageBox&) override { return MessageAnswer::Ok; }
+    std::string OpenFileDialog(const FileDialogSpec&) override { return {}; }
+    std::string SaveFileDialog(const FileDialogSpec&) override { return {}; }
+    std::optional<uint32_t> ColorDialog(uint32_t) override { return std::nullopt; }
+    std::optional<PresetDialogTexts> WaitAddSettings(
+        const std::function<std::optional<MessageBox>(const PresetDialogTexts&)>&) override {
+        return std::nullopt;
+    }
+    void DrawView(ViewArea, const DrawList& frame) override { benchmark::DoNotOptimize(&frame); }
+    void SetRedrawTimer(bool) override {}
+    void ShowPopupMenu(PopupMenu, int, int) override {}
+};
 
 }  // namespace vexlor::bench

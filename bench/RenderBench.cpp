@@ -12,21 +12,8 @@
 namespace vexlor::bench {
 namespace {
 
-Model LoadLargest() {
-    const std::string bytes = LargestModel().Bytes();
-    MemoryByteSource src(bytes.data(), bytes.size());
-    Model model;
-    ReadPFrom(src, model);
-    return model;
-}
-
-const Model& Largest() {
-    static const Model model = LoadLargest();
-    return model;
-}
-
 void BM_Render3DLargest(benchmark::State& state) {
-    const Model& model = Largest();
+    const Model& model = LargestLoaded();
     ViewState view;
     view.Zoom = 0.013f;
     DisplayOptions options;
@@ -42,7 +29,7 @@ BENCHMARK(BM_Render3DLargest)->Arg(0)->Arg(1)->ArgName("polygonColors")->Unit(be
 
 // The same frame rebuilt into one DrawList, as the redraw loop does.
 void BM_Render3DLargestReused(benchmark::State& state) {
-    const Model& model = Largest();
+    const Model& model = LargestLoaded();
     ViewState view;
     view.Zoom = 0.013f;
     DisplayOptions options;
@@ -56,7 +43,7 @@ void BM_Render3DLargestReused(benchmark::State& state) {
 BENCHMARK(BM_Render3DLargestReused)->Unit(benchmark::kMillisecond);
 
 void BM_FlatViewLargest(benchmark::State& state) {
-    const Model& model = Largest();
+    const Model& model = LargestLoaded();
     ViewState view;
     view.FrontZoom = 0.013f;
     for (auto _ : state) {
@@ -66,27 +53,11 @@ void BM_FlatViewLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_FlatViewLargest)->Unit(benchmark::kMillisecond);
 
-// A screen that takes every frame and shows nothing.
-class NullUi : public UiPort {
-public:
-    MessageAnswer ShowMessage(const MessageBox&) override { return MessageAnswer::Ok; }
-    std::string OpenFileDialog(const FileDialogSpec&) override { return {}; }
-    std::string SaveFileDialog(const FileDialogSpec&) override { return {}; }
-    std::optional<uint32_t> ColorDialog(uint32_t) override { return std::nullopt; }
-    std::optional<PresetDialogTexts> WaitAddSettings(
-        const std::function<std::optional<MessageBox>(const PresetDialogTexts&)>&) override {
-        return std::nullopt;
-    }
-    void DrawView(ViewArea, const DrawList& frame) override { benchmark::DoNotOptimize(&frame); }
-    void SetRedrawTimer(bool) override {}
-    void ShowPopupMenu(PopupMenu, int, int) override {}
-};
-
 // A main window with the largest model (0) or a mid-sized one (1) open.
 void OpenModel(MainWindowState& window, int64_t which) {
     window.StartUp();
     if (which == 0) {
-        window.model = Largest();
+        window.model = LargestLoaded();
     } else {
         test::PFileBuilder b = test::PFileBuilder::Counts(1000, 0, 0, 1500, 1800, 1);
         const std::string bytes = b.Fill().Bytes();

@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace vexlor;
 using namespace vexlor::test;
@@ -158,7 +158,8 @@ private slots:
         tabs->setCurrentIndex(5);
         QVERIFY(w->findChild<QWidget*>("picBBox")->isVisible());
         QVERIFY(!w->findChild<QWidget*>("ListView1")->isVisible());
-        QCOMPARE(w->findChild<QTreeWidget*>("ListView1")->headerItem()->text(3), QString("Z-Coordiante"));
+        QCOMPARE(w->findChild<QTreeView*>("ListView1")->model()->headerData(3, Qt::Horizontal).toString(),
+                 QString("Z-Coordiante"));
     }
 
     void MenuBarHoldsEveryItemAsAtStart() {

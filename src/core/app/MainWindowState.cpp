@@ -128,16 +128,10 @@ void MainWindowState::ReleaseGraphics() {
     ui_.ReleaseGraphics();
 }
 
-// Hooks for the settings store and the pool lists.
+// Hooks for the settings store and the undo journal.
 bool MainWindowState::CheckStoreVersion() { return true; }
 void MainWindowState::LoadSettings() {}
 void MainWindowState::SaveSettings() {}
-void MainWindowState::SetupListColumns() {}
-void MainWindowState::ShowFirstTab() {}
-bool MainWindowState::ListMyDay(int32_t /*what*/) { return true; }
-void MainWindowState::RewriteListRow(PoolList /*list*/, int32_t /*entry*/) {}
-void MainWindowState::ClearModelLists() { SelectedListRow = {}; }
-void MainWindowState::SwitchOffSorting() {}
 
 // ---- Menu commands --------------------------------------------------------------------------
 
@@ -152,6 +146,16 @@ bool MainWindowState::MenuClick(const std::string& name) {
     };
     if (const auto it = kColorItems.find(name); it != kColorItems.end()) {
         ColorButtonClick(it->second);
+        return true;
+    }
+    static const std::map<std::string, PoolList> kSelectNoneItems = {
+        {"mnuListSelNone", PoolList::Vertex},
+        {"mnuListSelNone2", PoolList::VertexColor},
+        {"mnuListSelNone3", PoolList::Polygon},
+        {"mnuListSelNone4", PoolList::PolygonColor},
+    };
+    if (const auto it = kSelectNoneItems.find(name); it != kSelectNoneItems.end()) {
+        ListSelectNone(it->second);
         return true;
     }
     using Command = void (MainWindowState::*)();
@@ -235,7 +239,7 @@ void MainWindowState::SaveNewP() {
 }
 
 void MainWindowState::AfterRead(ReadKind kind) {
-    if (!ListMyDay(0)) {
+    if (!ListMyDay(ListMyDayArgument(kind == ReadKind::PFile ? "mnuOpenP" : "mnuImportASM"))) {
         ui_.ShowMessage(UnknownErrorMessage(kErrSubscriptOutOfRange));
         CloseFile();
         return;

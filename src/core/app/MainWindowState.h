@@ -7,6 +7,7 @@
 #include "app/MenuTable.h"
 #include "editing/ColorSnapshots.h"
 #include "editing/EntryEditor.h"
+#include "editing/PoolList.h"
 #include "editing/PoolRows.h"
 #include "editing/UndoJournal.h"
 #include "ports/UiPort.h"
@@ -85,8 +86,18 @@ public:
     bool GraphicsReady = false;  // from SetupGraphics until ReleaseGraphics
     bool Closed = false;         // the main window has run its closing steps
 
-    // The selected rows of the vertex and polygon lists, which the redraw tick drags.
-    // The pool lists set these; -1 while a list has no selected row.
+    // The six pool lists ListView1 .. ListView6 (by PoolListSlot), the texts of the six
+    // bounding-box fields txtMaxX .. txtMinZ, and the key of the tab on show.
+    std::array<PoolListState, 6> Lists;
+    std::array<std::string, 6> BBoxText;
+    uint64_t BBoxRevision = 0;  // grows when ListMyDay writes the fields
+    std::string TabKey;
+    // The row last clicked with the left button in ListView1 to ListView4, or last opened
+    // for editing; the undo journal writes previous values into it.
+    PoolListRow CurrentRow;
+
+    // The entries of the selected rows of the vertex and polygon lists, which the redraw
+    // tick drags: copies of Lists' SelectedEntry for ListView1 and ListView3.
     SelectedListRows SelectedListRow;
 
     // The undo journal and the colour snapshot store, with the undo slots a single-entry
@@ -181,6 +192,37 @@ public:
     // A colour button (cmd2Db, cmd2Dl, cmd2Ds, cmd3Db, cmd3Da, cmd3Ds) or its swatch.
     void ColorButtonClick(const std::string& button);
 
+    // ---- Pool lists --------------------------------------------------------------------
+    PoolListState& List(PoolList list) { return Lists[PoolListSlot(list)]; }
+    const PoolListState& List(PoolList list) const { return Lists[PoolListSlot(list)]; }
+
+    // Clears and refills the lists named by `what` (see ListMyDayRefills): 0 all six and
+    // the bounding-box fields, 1 to 6 that list, 7 the fields; anything else nothing.
+    // Commands that change many entries call it with their argument (kListMyDayCallers).
+    // False when a list could not be filled.
+    bool ListMyDay(int32_t what);
+    // A single-entry change (entry editor, undo, the end of a drag): the entry's row of
+    // `list` shows the entry anew.
+    void RewriteListRow(PoolList list, int32_t entry);
+    // A cell of a row, by the entry the row shows, from the model as it is now.
+    std::string ListCell(PoolList list, int32_t entry, int32_t column) const;
+
+    void ListColumnClick(PoolList list, int32_t column);  // a column header clicked
+    // The list control's selected row moved (click or key); -1: no selected row.
+    void ListSelectRow(PoolList list, int32_t row);
+    // A mouse button released over a list (mask 1 left, 2 right, 4 middle; x, y in the
+    // list's pixels): left with a model open selects the row's entry, right opens the
+    // list's pop-up menu. Only ListView1 to ListView4 answer.
+    void ListMouseUp(PoolList list, int button, int shift, float x, float y);
+    // A double-click on a row: where the entry editor will open.
+    void ListDoubleClick(PoolList list, int32_t row);
+    // "&Select None" of a list's pop-up menu.
+    void ListSelectNone(PoolList list);
+    // A tab of TabS chosen, by its key: its control is shown, the other six hidden.
+    void TabSClick(const std::string& key);
+    // The change handler of a bounding-box field (0 txtMaxX .. 5 txtMinZ).
+    void BBoxFieldChange(int32_t field, const std::string& text);
+
     // ---- 3D view mouse -------------------------------------------------------------------
     void PicOutputMouseDown(int button, int shift, float x, float y);
     void PicOutputMouseMove(int buttons, int shift, float x, float y);
@@ -219,18 +261,20 @@ private:
     // Builds the view's frame from the state last compared and hands it over.
     void BuildAndDraw(ViewArea area);
 
-    // Hooks for the settings store and the pool lists, which join later.
+    // Hooks for the settings store, which joins later.
     bool CheckStoreVersion();
     void LoadSettings();
     void SaveSettings();
+
+    // The pool lists' part of start-up, after-read and close.
     void SetupListColumns();
     void ShowFirstTab();
-    bool ListMyDay(int32_t what);
-    // Rewrites the row of entry `entry` in `list` from the pool and makes it CurrentRow.
-    void RewriteListRow(PoolList list, int32_t entry);
     void RewriteListRows(const std::vector<PoolRowRef>& rows);
     void ClearModelLists();
     void SwitchOffSorting();
+    void ListRowsChanged(PoolList list);
+    void SyncSelectedListRows();
+    void WriteBoundingBoxFields();
     void ResetUndoForRead();
     void ResetUndoForClose();
     void ReleaseGraphics();

@@ -3,24 +3,23 @@
 #include "model/NumberText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vexlor {
 
 const std::array<PoolTab, 7> kPoolTabs = {{
-    {"Vertex Pool", "Vert"},
-    {"Polygon Pool", "Poly"},
-    {"Vertex Color Pool", "VColor"},
-    {"Polygon Color Pool", "PColor"},
-    {"Edges Pool", "Edge"},
-    {"Bounding Box", "BBox"},
-    {"Unknown Pool", "Unkn"},
+    {"Vertex Pool", "Vert", "ListView1"},
+    {"Polygon Pool", "Poly", "ListView3"},
+    {"Vertex Color Pool", "VColor", "ListView2"},
+    {"Polygon Color Pool", "PColor", "ListView4"},
+    {"Edges Pool", "Edge", "ListView5"},
+    {"Bounding Box", "BBox", "picBBox"},
+    {"Unknown Pool", "Unkn", "ListView6"},
 }};
 
 std::string EntryNumberText(int32_t index) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, index < 0 ? "%d" : "%03d", index);
-    return buf;
+    std::string text = PlainText(index);
+    if (index >= 0 && text.size() < 3) text.insert(0, 3 - text.size(), '0');
+    return text;
 }
 
 namespace {
@@ -30,66 +29,88 @@ int32_t Limit(int32_t count, size_t poolSize) {
     return static_cast<int32_t>(std::min<int64_t>(count, static_cast<int64_t>(poolSize)));
 }
 
-void AddColor(RowTexts& row, const ColorEntry& c) {
-    row.push_back(PlainText(c.red));
-    row.push_back(PlainText(c.green));
-    row.push_back(PlainText(c.blue));
-    row.push_back(PlainText(c.alpha));
+// A colour's cell: red, green, blue, alpha after the entry number.
+std::string ColorCell(const ColorEntry& c, int32_t column) {
+    switch (column) {
+        case 1: return PlainText(c.red);
+        case 2: return PlainText(c.green);
+        case 3: return PlainText(c.blue);
+        case 4: return PlainText(c.alpha);
+        default: return std::string();
+    }
+}
+
+size_t PoolSize(const Model& m, PoolList list) {
+    switch (list) {
+        case PoolList::Vertex: return m.VertexPool.size();
+        case PoolList::VertexColor: return m.VertexColorPool.size();
+        case PoolList::Polygon: return m.PolygonPool.size();
+        case PoolList::PolygonColor: return m.PolygonColorPool.size();
+        case PoolList::Edge: return m.EdgePool.size();
+        case PoolList::Unknown: return m.UnknownPool.size();
+    }
+    return 0;
 }
 
 }  // namespace
 
 int32_t PoolRowCount(const Model& m, PoolList list) {
+    int32_t count = 0;
     switch (list) {
         case PoolList::Vertex:
-            return Limit(VertexCount(m), m.VertexPool.size());
+        case PoolList::VertexColor: count = VertexCount(m); break;
+        case PoolList::Polygon: count = m.PolyCount; break;
+        case PoolList::PolygonColor: count = m.numpolys; break;
+        case PoolList::Edge: count = m.numlines; break;
+        case PoolList::Unknown: count = m.additional; break;
+    }
+    return Limit(count, PoolSize(m, list));
+}
+
+int32_t PoolColumnCount(PoolList list) {
+    switch (list) {
+        case PoolList::Vertex: return 4;
         case PoolList::VertexColor:
-            return Limit(VertexCount(m), m.VertexColorPool.size());
-        case PoolList::Polygon:
-            return Limit(m.PolyCount, m.PolygonPool.size());
-        case PoolList::PolygonColor:
-            return Limit(m.numpolys, m.PolygonColorPool.size());
-        case PoolList::Edge:
-            return Limit(m.numlines, m.EdgePool.size());
-        case PoolList::Unknown:
-            return Limit(m.additional, m.UnknownPool.size());
+        case PoolList::PolygonColor: return 5;
+        case PoolList::Polygon: return 10;
+        case PoolList::Edge: return 3;
+        case PoolList::Unknown: return 2;
     }
     return 0;
 }
 
-RowTexts PoolRow(const Model& m, PoolList list, int32_t i, char sep) {
-    RowTexts row;
-    row.reserve(10);
-    row.push_back(EntryNumberText(i));
+std::string PoolCell(const Model& m, PoolList list, int32_t i, int32_t column, char sep) {
+    if (column < 0 || column >= PoolColumnCount(list) || i < 0 || static_cast<size_t>(i) >= PoolSize(m, list))
+        return std::string();
+    if (column == 0) return EntryNumberText(i);
     const auto at = static_cast<size_t>(i);
     switch (list) {
         case PoolList::Vertex: {
             const Vertex& v = m.VertexPool[at];
-            row.push_back(LocaleNumberText(v.x, sep));
-            row.push_back(LocaleNumberText(v.y, sep));
-            row.push_back(LocaleNumberText(v.z, sep));
-            break;
+            return LocaleNumberText(column == 1 ? v.x : column == 2 ? v.y : v.z, sep);
         }
         case PoolList::VertexColor:
-            AddColor(row, m.VertexColorPool[at]);
-            break;
+            return ColorCell(m.VertexColorPool[at], column);
+        case PoolList::PolygonColor:
+            return ColorCell(m.PolygonColorPool[at], column);
         case PoolList::Polygon: {
             const PolygonRecord& p = m.PolygonPool[at];
-            for (int16_t f : {p.vert1, p.vert2, p.vert3, p.cvert1, p.cvert2, p.cvert3, p.edge1, p.edge2, p.edge3})
-                row.push_back(PlainText(f));
-            break;
+            const int16_t fields[9] = {p.vert1, p.vert2, p.vert3, p.cvert1, p.cvert2, p.cvert3, p.edge1, p.edge2, p.edge3};
+            return PlainText(fields[column - 1]);
         }
-        case PoolList::PolygonColor:
-            AddColor(row, m.PolygonColorPool[at]);
-            break;
         case PoolList::Edge:
-            row.push_back(PlainText(m.EdgePool[at].vert1));
-            row.push_back(PlainText(m.EdgePool[at].vert2));
-            break;
+            return PlainText(column == 1 ? m.EdgePool[at].vert1 : m.EdgePool[at].vert2);
         case PoolList::Unknown:
-            row.push_back(PlainText(m.UnknownPool[at]));
-            break;
+            return PlainText(m.UnknownPool[at]);
     }
+    return std::string();
+}
+
+RowTexts PoolRow(const Model& m, PoolList list, int32_t i, char sep) {
+    const int32_t columns = PoolColumnCount(list);
+    RowTexts row;
+    row.reserve(static_cast<size_t>(columns));
+    for (int32_t c = 0; c < columns; ++c) row.push_back(PoolCell(m, list, i, c, sep));
     return row;
 }
 

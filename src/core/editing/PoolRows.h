@@ -28,8 +28,16 @@ std::string EntryNumberText(int32_t index);
 // additional), never more than the pool holds and never below zero.
 int32_t PoolRowCount(const Model& model, PoolList list);
 
+// How many cells a row of the list has: the entry number and the record's fields.
+int32_t PoolColumnCount(PoolList list);
+
+// One cell: column 0 is the entry number, the others follow the record. Floats use
+// LocaleNumberText with the given decimal separator. An index outside the pool or a
+// column the list does not have gives an empty text.
+std::string PoolCell(const Model& model, PoolList list, int32_t index, int32_t column, char decimalSeparator);
+
 // One row: the entry number, then the cells of the record. The index must be below
-// PoolRowCount. Floats use LocaleNumberText with the given decimal separator.
+// PoolRowCount.
 RowTexts PoolRow(const Model& model, PoolList list, int32_t index, char decimalSeparator);
 
 // Every row of the list, in pool order.
@@ -45,10 +53,11 @@ struct BoundingBoxField {
 };
 std::array<BoundingBoxField, 6> BoundingBoxFields(const BoundingBox& box, char decimalSeparator);
 
-// The seven tabs of the list strip in order: caption and key.
+// The seven tabs of the list strip in order: caption, key and the control the tab shows.
 struct PoolTab {
     const char* caption;
     const char* key;
+    const char* control;
 };
 extern const std::array<PoolTab, 7> kPoolTabs;
 

@@ -3,6 +3,8 @@
 #include "app/AppIcon.h"
 #include "app/MainWindowState.h"
 #include "app/QtUiPort.h"
+#include "editing/PoolListModel.h"
+#include "editing/PoolListView.h"
 #include "views/ColorSwatch.h"
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTreeWidget>
 
 namespace vexlor::gui {
 
@@ -69,17 +70,23 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     });
     state_ = std::make_unique<MainWindowState>(*ui_);
     state_->DecimalSeparator = LocaleDecimalSeparator();
+    for (PoolList list : kPoolLists) {
+        auto* model = new PoolListModel(*state_, list, this);
+        controls_.lists[PoolListSlot(list)]->setModel(model);
+        listModels_[PoolListSlot(list)] = model;
+    }
 
     ConnectControls();
     ConnectViews();
     ConnectEntryEditor();
+    ConnectLists();
 
     setFixedSize(kMainWindowWidth, kMainWindowHeight + menuBar()->sizeHint().height());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
     startedUp_ = state_->StartUp();
-    ShowTab(controls_.TabS->currentIndex());
     SyncShell();
+    SyncLists();
 }
 
 FrmMain::~FrmMain() {
@@ -91,10 +98,12 @@ FrmMain::~FrmMain() {
 void FrmMain::Run(const std::function<void()>& call) {
     call();
     SyncShell();
+    SyncLists();
 }
 
 void FrmMain::SyncIfChanged() {
     if (state_->ShellRevision != shownRevision_) SyncShell();
+    SyncLists();
 }
 
 void FrmMain::SyncShell() {
@@ -137,6 +146,15 @@ void FrmMain::SyncShell() {
         combo->addItems(items);
     }
     combo->setCurrentIndex(s.Combo1.ListIndex);
+
+    // The tab on show and its control; the other six are hidden.
+    const auto shown = controls_.tabPages.find(s.TabKey);
+    if (shown != controls_.tabPages.end()) {
+        for (const auto& [key, page] : controls_.tabPages) page->setVisible(page == shown->second);
+        const QSignalBlocker blockTabs(controls_.TabS);
+        for (int i = 0; i < controls_.TabS->count(); ++i)
+            if (controls_.TabS->tabData(i).toString().toStdString() == s.TabKey) controls_.TabS->setCurrentIndex(i);
+    }
 }
 
 void FrmMain::ConnectControls() {
@@ -158,7 +176,10 @@ void FrmMain::ConnectControls() {
         connect(c.colorButtons.at(name), &QPushButton::clicked, this, pick);
         connect(c.swatches.at(name), &ColorSwatch::Clicked, this, pick);
     }
-    connect(c.TabS, &QTabBar::currentChanged, this, &FrmMain::ShowTab);
+    connect(c.TabS, &QTabBar::currentChanged, this, [this](int index) {
+        const std::string key = controls_.TabS->tabData(index).toString().toStdString();
+        Run([&] { state_->TabSClick(key); });
+    });
 }
 
 void FrmMain::ConnectViews() {
@@ -191,13 +212,6 @@ void FrmMain::ConnectEntryEditor() {
     connect(ui_, &QtUiPort::EntryEditorChancelPressed, this, [this] { Run([this] { state_->DiaManiChancel(); }); });
     connect(ui_, &QtUiPort::EntryEditorPalettePressed, this,
             [this, texts] { Run([&] { state_->DiaManiPalette(texts()); }); });
-}
-
-void FrmMain::ShowTab(int index) {
-    const std::string key = controls_.TabS->tabData(index).toString().toStdString();
-    const auto shown = controls_.tabPages.find(key);
-    if (shown == controls_.tabPages.end()) return;
-    for (const auto& [pageKey, page] : controls_.tabPages) page->setVisible(page == shown->second);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

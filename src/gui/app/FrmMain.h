@@ -4,9 +4,11 @@
 
 #include "app/FrmMainLayout.h"
 #include "app/MenuBuilder.h"
+#include "editing/PoolList.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@ class MainWindowState;
 namespace vexlor::gui {
 
 class QtUiPort;
+class PoolListModel;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -32,8 +35,12 @@ public:
     QtUiPort& Ui() { return *ui_; }
     const MainControls& Controls() const { return controls_; }
 
-    // Shows what the state holds: caption, counters, menus, options, swatches, Combo1.
+    // Shows what the state holds: caption, counters, menus, options, swatches, Combo1,
+    // the tab on show.
     void SyncShell();
+    // Shows what changed in the pool lists and the bounding-box fields.
+    void SyncLists();
+    PoolListModel* ListModel(PoolList list) const { return listModels_[PoolListSlot(list)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,13 +53,17 @@ private:
     void ConnectControls();
     void ConnectViews();
     void ConnectEntryEditor();
-    void ShowTab(int index);
+    void ConnectLists();
 
     MainControls controls_;
     BuiltMenus menus_;
     QtUiPort* ui_ = nullptr;
     std::unique_ptr<MainWindowState> state_;
     uint64_t shownRevision_ = 0;
+    std::array<PoolListModel*, 6> listModels_{};
+    std::array<uint64_t, 6> shownLists_{};
+    uint64_t shownBBox_ = 0;
+    bool syncingLists_ = false;  // the window is showing the core's selection: no echo
     bool startedUp_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/FrmMainLayout.h"
 
-#include "editing/PoolRows.h"
+#include "editing/PoolList.h"
+#include "editing/PoolListView.h"
 #include "views/ColorSwatch.h"
 #include "views/Graphics.h"
 
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 namespace vexlor::gui {
 
@@ -143,42 +143,24 @@ void PoolTabs(MainControls& c, QWidget* client) {
     auto* page = Place(new QFrame(client), "TabSPage", 8, 527, 737, 106);
     page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
 
-    // The controls of the seven tabs, all at the same place of the page.
-    struct ListPlace {
-        PoolList list;
-        const char* name;
-        const char* key;
-        int width;
-    };
-    const ListPlace places[6] = {
-        {PoolList::Vertex, "ListView1", "Vert", 321},       {PoolList::VertexColor, "ListView2", "VColor", 233},
-        {PoolList::Polygon, "ListView3", "Poly", 689},      {PoolList::PolygonColor, "ListView4", "PColor", 233},
-        {PoolList::Edge, "ListView5", "Edge", 249},         {PoolList::Unknown, "ListView6", "Unkn", 161},
-    };
-    for (const ListPlace& p : places) {
-        auto* list = Place(new QTreeWidget(client), p.name, 32, 536, p.width, 81);
-        list->setRootIsDecorated(false);
-        list->setUniformRowHeights(true);
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        QStringList captions;
-        for (const std::string& caption : PoolColumnCaptions(p.list)) captions << QString::fromStdString(caption);
-        list->setHeaderLabels(captions);
-        list->header()->setStretchLastSection(false);
-        list->hide();
-        c.lists[static_cast<int>(p.list) - 1] = list;
-        c.tabPages[p.key] = list;
+    // The controls of the seven tabs, all at the same place of the page. Each list is as
+    // wide as the core says: its column widths follow from that width.
+    for (PoolList list : kPoolLists) {
+        auto* view = Place(new PoolListView(list, client), PoolListName(list), 32, 536,
+                           qRound(PoolListWidthPixels(list)), 81);
+        view->hide();
+        c.lists[PoolListSlot(list)] = view;
     }
-
     c.picBBox = Place(new QFrame(client), "picBBox", 32, 536, 345, 81);
     c.picBBox->hide();
-    c.tabPages["BBox"] = c.picBBox;
-    static const char* const names[6] = {"txtMaxX", "txtMaxY", "txtMaxZ", "txtMinX", "txtMinY", "txtMinZ"};
-    static const char* const labels[6] = {"Max-X", "Max-Y", "Max-Z", "Min-X", "Min-Y", "Min-Z"};
+    for (const PoolTab& tab : kPoolTabs) c.tabPages[tab.key] = client->findChild<QWidget*>(tab.control);
+
+    const auto fields = BoundingBoxFields(BoundingBox{}, '.');
     for (int i = 0; i < 6; ++i) {
         const int column = i / 3;
         const int y = 4 + (i % 3) * 25;
-        Label(c.picBBox, labels[i], 8 + column * 172, y + 2, 40, 18);
-        c.bboxFields[i] = Place(new QLineEdit(c.picBBox), names[i], 50 + column * 172, y, 112, 22);
+        Label(c.picBBox, fields[i].label.c_str(), 8 + column * 172, y + 2, 40, 18);
+        c.bboxFields[i] = Place(new QLineEdit(c.picBBox), kBoundingBoxFieldNames[i], 50 + column * 172, y, 112, 22);
         c.bboxFields[i]->setAlignment(Qt::AlignRight);
     }
 }

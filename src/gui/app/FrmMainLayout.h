@@ -17,12 +17,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
-class QTreeWidget;
 class QWidget;
 
 namespace vexlor::gui {
 
 class ColorSwatch;
+class PoolListView;
 
 struct MainControls {
     // In the order of ViewArea: picFront, picSide, picTop, picOutput.
@@ -46,8 +46,8 @@ struct MainControls {
     QLabel* Label12 = nullptr;  // "Polygons: "
 
     QTabBar* TabS = nullptr;
-    // ListView1 .. ListView6 by number.
-    std::array<QTreeWidget*, 6> lists{};
+    // ListView1 .. ListView6 by number (PoolListSlot).
+    std::array<PoolListView*, 6> lists{};
     QFrame* picBBox = nullptr;
     // txtMaxX, txtMaxY, txtMaxZ, txtMinX, txtMinY, txtMinZ.
     std::array<QLineEdit*, 6> bboxFields{};

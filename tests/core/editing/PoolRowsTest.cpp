@@ -8,8 +8,8 @@ namespace vexlor {
 namespace {
 
 TEST(PoolRows, EntryNumbersHaveAtLeastThreeDigits) {
-    const std::pair<int32_t, const char*> cases[] = {{0, "000"}, {5, "005"}, {7, "007"}, {99, "099"},
-                                                     {1234, "1234"}, {12345, "12345"}};
+    const std::pair<int32_t, const char*> cases[] = {{0, "000"},       {5, "005"},         {7, "007"},  {99, "099"},
+                                                     {1234, "1234"},   {12345, "12345"},   {-1, "-1"}};
     for (const auto& [n, text] : cases) EXPECT_EQ(EntryNumberText(n), text);
 }
 
@@ -34,6 +34,27 @@ TEST(PoolRows, CellsOfEachList) {
               (RowTexts{"000", "1", "-2", "3", "4", "5", "6", "7", "-32768", "32767"}));
     EXPECT_EQ(PoolRow(m, PoolList::Edge, 0, '.'), (RowTexts{"000", "-1", "300"}));
     EXPECT_EQ(PoolRow(m, PoolList::Unknown, 0, '.'), (RowTexts{"000", "-2147483648"}));
+}
+
+TEST(PoolRows, ACellOutsideThePoolOrTheRowIsEmpty) {
+    Model m;
+    m.VertexPool = {{1.5f, 2, 3}};
+    m.EdgePool = {{4, 5}};
+    EXPECT_EQ(PoolCell(m, PoolList::Vertex, 0, 0, '.'), "000");
+    EXPECT_EQ(PoolCell(m, PoolList::Vertex, 0, 3, '.'), "3");
+    EXPECT_EQ(PoolCell(m, PoolList::Vertex, 0, 4, '.'), "");
+    EXPECT_EQ(PoolCell(m, PoolList::Vertex, 0, -1, '.'), "");
+    EXPECT_EQ(PoolCell(m, PoolList::Vertex, 1, 0, '.'), "");
+    EXPECT_EQ(PoolCell(m, PoolList::Vertex, -1, 1, '.'), "");
+    EXPECT_EQ(PoolCell(m, PoolList::Edge, 0, 2, '.'), "5");
+    EXPECT_EQ(PoolCell(m, PoolList::Polygon, 0, 0, '.'), "");  // an empty pool
+    const std::pair<PoolList, int32_t> columns[] = {{PoolList::Vertex, 4},       {PoolList::VertexColor, 5},
+                                                    {PoolList::Polygon, 10},     {PoolList::PolygonColor, 5},
+                                                    {PoolList::Edge, 3},         {PoolList::Unknown, 2}};
+    for (const auto& [list, count] : columns) {
+        EXPECT_EQ(PoolColumnCount(list), count);
+        EXPECT_EQ(PoolColumnCaptions(list).size(), static_cast<size_t>(count));
+    }
 }
 
 TEST(PoolRows, RowCountsFollowTheCountsButNeverPassThePools) {
