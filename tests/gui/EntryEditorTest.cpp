@@ -46,18 +46,6 @@ void ClearField(QLineEdit* field) {
     for (int i = field->text().size(); i > 0; --i) QTest::keyClick(field, Qt::Key_Backspace);
 }
 
-// Opens the "&Edit" menu of the menu bar and clicks `name` in it, both with the mouse.
-void ClickEditMenuItem(gui::FrmMain& w, const char* name) {
-    QMenuBar* bar = w.menuBar();
-    QAction* editAction = bar->actions()[1];
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(editAction).center());
-    QMenu* edit = editAction->menu();
-    QTRY_VERIFY(edit->isVisible());
-    QAction* item = Action(w, name);
-    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(item).center());
-    QTRY_VERIFY(!edit->isVisible());
-}
-
 }  // namespace
 
 class EntryEditorTest : public QObject {

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTest>
@@ -93,6 +95,18 @@ QString ArtifactPath(const QString& name) {
     QDir().mkpath(VEXLOR_GUI_ARTIFACTS);
     return QStringLiteral(VEXLOR_GUI_ARTIFACTS) + QLatin1Char('/') + name;
 }
+
+void ClickEditMenuItem(gui::FrmMain& w, const char* name) {
+    QMenuBar* bar = w.menuBar();
+    QAction* editAction = bar->actions()[1];
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(editAction).center());
+    QMenu* edit = editAction->menu();
+    QTRY_VERIFY(edit->isVisible());
+    QAction* item = Action(w, name);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(item).center());
+    QTRY_VERIFY(!edit->isVisible());
+}
+
 
 }  // namespace vexlor::test
 

@@ -53,6 +53,9 @@ void LetTick(int ms);
 // Where screenshots of the tests go.
 QString ArtifactPath(const QString& name);
 
+// Opens the "&Edit" menu of the menu bar and clicks `name` in it, both with the mouse.
+void ClickEditMenuItem(gui::FrmMain& w, const char* name);
+
 }  // namespace vexlor::test
 
 // Every window test program starts like the desktop program: the drawing areas' defaults

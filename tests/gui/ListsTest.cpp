@@ -6,12 +6,15 @@
 #include "app/MainWindowState.h"
 #include "app/QtUiPort.h"
 #include "editing/PoolListModel.h"
+#include "editing/DiaMani.h"
+#include "model/NumberText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -275,6 +278,59 @@ private slots:
         QVERIFY(doubleClicked);
         QCOMPARE(w->State().model.SelectedVertex, 3);
         QCOMPARE(w->State().SelectedListRow.VertexList, 3);
+    }
+
+    // The whole editing path as a user walks it: a double-click on a row opens the editor,
+    // "Ch&ange" writes the entry and its row, "&Undo" from the menu bar takes it back.
+    void DoubleClickEditChangeAndUndo() {
+        TempDir dir;
+        auto w = StartWithModel(dir);
+        QTreeView* vertices = ListView(*w, "ListView1");
+        const QString before = Column(vertices, 1)[2];
+        ClickRow(vertices, 2);
+        QTest::mouseDClick(vertices->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(vertices, 2, 1));
+        QTRY_VERIFY(w->Ui().EntryEditor() && w->Ui().EntryEditor()->isVisible());
+        QWidget* dialog = w->Ui().EntryEditor();
+        auto* x = dialog->findChild<QLineEdit*>("txtVal1");
+        x->setFocus();
+        x->selectAll();
+        QTest::keyClick(x, Qt::Key_Backspace);
+        QTest::keyClicks(x, "-7");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdChange"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(w->State().model.VertexPool[2].x, -7.0f);
+        QCOMPARE(Column(vertices, 1)[2], QString("-7"));
+
+        QAction* undo = Action(*w, "mnuUndo");
+        QVERIFY(undo->isEnabled());
+        ClickEditMenuItem(*w, "mnuUndo");
+        QCOMPARE(Column(vertices, 1)[2], before);
+        QVERIFY(!undo->isEnabled());
+    }
+
+    // A vertex chosen in its list and dragged with the middle button in the Front view: the
+    // row follows the vertex, and the journal holds the place it came from.
+    void MiddleDragMovesTheListedVertexAndRecordsIt() {
+        TempDir dir;
+        auto w = StartWithModel(dir);
+        QTreeView* vertices = ListView(*w, "ListView1");
+        ClickRow(vertices, 1);
+        const float xBefore = w->State().model.VertexPool[1].x;
+        const int32_t journalBefore = w->State().Journal.JournalTop;
+        QWidget* front = w->findChild<QWidget*>("picFront");
+        SendMouse(front, QEvent::MouseButtonPress, {100, 100}, Qt::MiddleButton, Qt::MiddleButton);
+        for (int i = 1; i <= 20; ++i) {
+            SendMouse(front, QEvent::MouseMove, {100 + i, 100}, Qt::NoButton, Qt::MiddleButton);
+            LetTick(20);
+        }
+        SendMouse(front, QEvent::MouseButtonRelease, {120, 100}, Qt::MiddleButton, Qt::NoButton);
+        LetTick(50);
+        const float xAfter = w->State().model.VertexPool[1].x;
+        QVERIFY(xAfter != xBefore);
+        QCOMPARE(w->State().Journal.JournalTop, journalBefore + 1);
+        QCOMPARE(Column(vertices, 1)[1], QString::fromStdString(NumberText(xAfter)).trimmed());
+        ClickEditMenuItem(*w, "mnuUndo");
+        QCOMPARE(w->State().model.VertexPool[1].x, xBefore);
     }
 
     void ScreenshotWithAListAndTheViewsFilled() {
