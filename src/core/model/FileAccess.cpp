@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,8 +239,9 @@ void InstallCleanupHandlers() {
 // Holds a temporary file's name in a cleanup slot while it exists.
 class CleanupRegistration {
 public:
+    // Registers the name for removal; the caller has the signals blocked from before the
+    // file was made until this returns, so no signal can end the program in between.
     explicit CleanupRegistration(const std::string& path) {
-        InstallCleanupHandlers();
         if (path.size() >= PATH_MAX) return;
         for (CleanupSlot& s : gCleanupSlots) {
             int expected = 0;
@@ -332,9 +335,19 @@ FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
     // A short name: the target's own name may already be as long as the system allows.
     std::string tmpl = folder + kTempFilePrefix + "XXXXXX";
 
+    // The temporary file is made and registered for removal with the ending signals held
+    // back, so none of them can leave it behind between the two steps.
+    InstallCleanupHandlers();
+    sigset_t ending, previous;
+    sigemptyset(&ending);
+    for (int sig : kCleanupSignals) sigaddset(&ending, sig);
+    pthread_sigmask(SIG_BLOCK, &ending, &previous);
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) return WriteFailure(errno);
-    CleanupRegistration cleanup(tmpl);
+    const int madeErr = errno;
+    std::optional<CleanupRegistration> cleanup;
+    if (fd >= 0) cleanup.emplace(tmpl);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (fd < 0) return WriteFailure(madeErr);
 
     auto fail = [&](int e) {
         ::close(fd);

@@ -1,5 +1,7 @@
 #include "views/GlView.h"
 
+#include "views/Overdraw.h"
+
 #include <QMouseEvent>
 
 #include <cstring>
@@ -71,6 +73,8 @@ void GlView::ShowFrame(const DrawList& frame) {
     ++frameCount_;
     if (SameFrame(frame, frame_)) return;
     frame_ = frame;
+    painted_ = frame;
+    if (kind_ == Kind::Flat) DropOverdrawnPoints(painted_);
     update();
 }
 
@@ -84,7 +88,7 @@ void GlView::initializeGL() {
 
 void GlView::paintGL() {
     if (released_) return;
-    EmitDrawList(frame_);
+    EmitDrawList(painted_);
     ++paintCount_;
 }
 

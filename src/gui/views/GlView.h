@@ -71,6 +71,9 @@ private:
     std::optional<GraphicsSetup> graphics_;
     ViewMouseHandlers handlers_;
     DrawList frame_;
+    // What paintGL emits: the frame itself, or for a flat view the frame without the
+    // points a later identical point paints over (the same picture, drawn faster).
+    DrawList painted_;
     long frameCount_ = 0;
     long paintCount_ = 0;
     bool released_ = false;

@@ -293,6 +293,11 @@ TEST(CliFileSafety, ASignalDuringASaveRemovesTheTemporaryFile) {
     b.Fill();
     const std::string model = dir.Write("big.p", b.Bytes());
     const std::string out = dir.File("out.p");
+    // What a save that is not cut off writes, to compare a target left by a signal that came
+    // after the file was put in place.
+    const std::string reference = dir.File("reference.p");
+    ASSERT_EQ(RunCli({"save-new", model, reference}).status, 0);
+    const std::string whole = ReadFile(reference);
 
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         bool caught = false;
@@ -314,7 +319,7 @@ TEST(CliFileSafety, ASignalDuringASaveRemovesTheTemporaryFile) {
             caught = true;
             EXPECT_EQ(WTERMSIG(st), sig);
             EXPECT_EQ(TempFilesIn(dir.Path()), 0) << "signal " << sig;
-            EXPECT_FALSE(S_ISREG(ModeOf(out))) << "no half-written target";
+            if (S_ISREG(ModeOf(out))) EXPECT_TRUE(ReadFile(out) == whole) << "a target is whole or not there";
         }
         if (!caught) ADD_FAILURE() << "the save of signal " << sig << " was never caught in the middle";
     }
