@@ -129,9 +129,6 @@ void MainWindowState::ReleaseGraphics() {
 }
 
 // Hooks for the settings store and the pool lists.
-bool MainWindowState::CheckStoreVersion() { return true; }
-void MainWindowState::LoadSettings() {}
-void MainWindowState::SaveSettings() {}
 void MainWindowState::SetupListColumns() {}
 void MainWindowState::ShowFirstTab() {}
 bool MainWindowState::ListMyDay(int32_t /*what*/) { return true; }

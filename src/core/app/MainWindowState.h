@@ -12,6 +12,7 @@
 #include "ports/UiPort.h"
 #include "model/Model.h"
 #include "settings/PresetTable.h"
+#include "settings/RegistryStore.h"
 #include "views/FrameInputs.h"
 #include "views/Graphics.h"
 #include "views/RedrawTick.h"
@@ -121,6 +122,9 @@ public:
     // The close handling of the main window, by "&Quit" or the close box: ReleaseGraphics,
     // SaveSettings, stop the timer, close every other window. Runs once.
     void MainWindowClosing();
+    // The settings store StartUp reads and the close handling writes. Until this is called
+    // the window keeps its settings in memory only, starting from an empty store.
+    void UseStore(RegistryStore& store) { store_ = &store; }
 
     // ---- Menu commands ---------------------------------------------------------------
     // Runs the command of a menu or pop-up item by its control name; false for a name with
@@ -247,6 +251,10 @@ private:
     // What those frames were drawn from.
     FrameInputs drawn_;
     bool addSettingsWaiting_ = false;
+    MemoryRegistryStore ownStore_;
+    RegistryStore* store_ = &ownStore_;
+    // Set once LoadSettings has read the store; a start-up stopped before it writes nothing.
+    bool settingsLoaded_ = false;
 };
 
 }  // namespace vexlor
