@@ -2,13 +2,16 @@
 
 #include "app/GlDefaults.h"
 #include "app/QtUiPort.h"
+#include "settings/SettingsLocation.h"
 #include "views/GlView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QMouseEvent>
-#include <QStandardPaths>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace vexlor::test {
@@ -17,6 +20,12 @@ const QColor kLeftTriangleColor(230, 40, 20);
 const QColor kRightTriangleColor(20, 170, 60);
 
 std::unique_ptr<gui::FrmMain> StartWindow() {
+    // Every test starts as a first run, whatever an earlier test of the program stored.
+    QFile::remove(QString::fromStdString(gui::SettingsFilePath()));
+    return StartWindowKeepingSettings();
+}
+
+std::unique_ptr<gui::FrmMain> StartWindowKeepingSettings() {
     auto window = std::make_unique<gui::FrmMain>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("main window not exposed");
@@ -63,6 +72,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QApplication::sendEvent(widget, &event);
 }
 
+void ClickCheckBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+
 int CountColor(const QImage& image, const QColor& color, int tolerance) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -98,7 +111,13 @@ QString ArtifactPath(const QString& name) {
 
 int RunGuiTest(QObject* test, int argc, char** argv) {
     vexlor::gui::SetGlDefaults();
-    QStandardPaths::setTestModeEnabled(true);
+    // A configuration folder of the test program's own, so it never reads or writes the
+    // user's settings nor another test program's.
+    QTemporaryDir configHome;
+    if (!configHome.isValid() || !qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()))) {
+        qCritical("no configuration folder for the test");
+        return 1;
+    }
     QApplication app(argc, argv);
     // Tests close main windows one after another; none of them ends the run.
     app.setQuitOnLastWindowClosed(false);

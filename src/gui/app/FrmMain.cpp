@@ -3,6 +3,8 @@
 #include "app/AppIcon.h"
 #include "app/MainWindowState.h"
 #include "app/QtUiPort.h"
+#include "settings/FileRegistryStore.h"
+#include "settings/SettingsLocation.h"
 #include "views/ColorSwatch.h"
 
 #include <QAction>
@@ -69,6 +71,8 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     });
     state_ = std::make_unique<MainWindowState>(*ui_);
     state_->DecimalSeparator = LocaleDecimalSeparator();
+    store_ = std::make_unique<FileRegistryStore>(SettingsFilePath());
+    state_->UseStore(*store_);
 
     ConnectControls();
     ConnectViews();
