@@ -128,7 +128,7 @@ void MainWindowState::ReleaseGraphics() {
     ui_.ReleaseGraphics();
 }
 
-// Hooks for the settings store and the pool lists.
+// Hooks for the pool lists.
 void MainWindowState::SetupListColumns() {}
 void MainWindowState::ShowFirstTab() {}
 bool MainWindowState::ListMyDay(int32_t /*what*/) { return true; }

@@ -223,7 +223,7 @@ private:
     // Builds the view's frame from the state last compared and hands it over.
     void BuildAndDraw(ViewArea area);
 
-    // Hooks for the settings store and the pool lists, which join later.
+    // The settings store (MainWindowSettings.cpp), and hooks for the pool lists, which join later.
     bool CheckStoreVersion();
     void LoadSettings();
     void SaveSettings();
