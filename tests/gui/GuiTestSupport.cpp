@@ -2,15 +2,18 @@
 
 #include "app/GlDefaults.h"
 #include "app/QtUiPort.h"
+#include "settings/SettingsLocation.h"
 #include "views/GlView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QStandardPaths>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace vexlor::test {
@@ -19,6 +22,12 @@ const QColor kLeftTriangleColor(230, 40, 20);
 const QColor kRightTriangleColor(20, 170, 60);
 
 std::unique_ptr<gui::FrmMain> StartWindow() {
+    // Every test starts as a first run, whatever an earlier test of the program stored.
+    QFile::remove(QString::fromStdString(gui::SettingsFilePath()));
+    return StartWindowKeepingSettings();
+}
+
+std::unique_ptr<gui::FrmMain> StartWindowKeepingSettings() {
     auto window = std::make_unique<gui::FrmMain>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("main window not exposed");
@@ -63,6 +72,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton b
                Qt::KeyboardModifiers modifiers) {
     QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, modifiers);
     QApplication::sendEvent(widget, &event);
+}
+
+void ClickCheckBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
 }
 
 int CountColor(const QImage& image, const QColor& color, int tolerance) {
@@ -112,7 +125,13 @@ void ClickEditMenuItem(gui::FrmMain& w, const char* name) {
 
 int RunGuiTest(QObject* test, int argc, char** argv) {
     vexlor::gui::SetGlDefaults();
-    QStandardPaths::setTestModeEnabled(true);
+    // A configuration folder of the test program's own, so it never reads or writes the
+    // user's settings nor another test program's.
+    QTemporaryDir configHome;
+    if (!configHome.isValid() || !qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()))) {
+        qCritical("no configuration folder for the test");
+        return 1;
+    }
     QApplication app(argc, argv);
     // Tests close main windows one after another; none of them ends the run.
     app.setQuitOnLastWindowClosed(false);

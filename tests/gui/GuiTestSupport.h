@@ -16,12 +16,16 @@
 #include <string>
 
 class QAction;
+class QCheckBox;
 class QWidget;
 
 namespace vexlor::test {
 
-// A main window as the program makes it, shown and exposed.
+// A main window as the program makes it, shown and exposed, started with no stored
+// settings.
 std::unique_ptr<gui::FrmMain> StartWindow();
+// The same over the settings the last closed window stored: the program started again.
+std::unique_ptr<gui::FrmMain> StartWindowKeepingSettings();
 
 // The window's action (menu or pop-up item) by its control name; fails the test if absent.
 QAction* Action(gui::FrmMain& window, const char* name);
@@ -40,6 +44,9 @@ void OpenThroughMenu(gui::FrmMain& window, const std::string& path);
 // A mouse event as the window system delivers it.
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Clicks a check box on its box, where a click always toggles it.
+void ClickCheckBox(QCheckBox* box);
 
 // How many pixels of `image` have `color`, each channel within `tolerance`.
 int CountColor(const QImage& image, const QColor& color, int tolerance = 2);

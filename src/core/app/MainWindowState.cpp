@@ -128,10 +128,6 @@ void MainWindowState::ReleaseGraphics() {
     ui_.ReleaseGraphics();
 }
 
-// Hooks for the settings store and the undo journal.
-bool MainWindowState::CheckStoreVersion() { return true; }
-void MainWindowState::LoadSettings() {}
-void MainWindowState::SaveSettings() {}
 
 // ---- Menu commands --------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "ports/UiPort.h"
 #include "model/Model.h"
 #include "settings/PresetTable.h"
+#include "settings/RegistryStore.h"
 #include "views/FrameInputs.h"
 #include "views/Graphics.h"
 #include "views/RedrawTick.h"
@@ -132,6 +133,9 @@ public:
     // The close handling of the main window, by "&Quit" or the close box: ReleaseGraphics,
     // SaveSettings, stop the timer, close every other window. Runs once.
     void MainWindowClosing();
+    // The settings store StartUp reads and the close handling writes. Until this is called
+    // the window keeps its settings in memory only, starting from an empty store.
+    void UseStore(RegistryStore& store) { store_ = &store; }
 
     // ---- Menu commands ---------------------------------------------------------------
     // Runs the command of a menu or pop-up item by its control name; false for a name with
@@ -261,7 +265,7 @@ private:
     // Builds the view's frame from the state last compared and hands it over.
     void BuildAndDraw(ViewArea area);
 
-    // Hooks for the settings store, which joins later.
+    // The settings store (MainWindowSettings.cpp).
     bool CheckStoreVersion();
     void LoadSettings();
     void SaveSettings();
@@ -291,6 +295,10 @@ private:
     // What those frames were drawn from.
     FrameInputs drawn_;
     bool addSettingsWaiting_ = false;
+    MemoryRegistryStore ownStore_;
+    RegistryStore* store_ = &ownStore_;
+    // Set once LoadSettings has read the store; a start-up stopped before it writes nothing.
+    bool settingsLoaded_ = false;
 };
 
 }  // namespace vexlor

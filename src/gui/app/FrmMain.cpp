@@ -5,6 +5,8 @@
 #include "app/QtUiPort.h"
 #include "editing/PoolListModel.h"
 #include "editing/PoolListView.h"
+#include "settings/FileRegistryStore.h"
+#include "settings/SettingsLocation.h"
 #include "views/ColorSwatch.h"
 
 #include <QAction>
@@ -75,6 +77,8 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
         controls_.lists[PoolListSlot(list)]->setModel(model);
         listModels_[PoolListSlot(list)] = model;
     }
+    store_ = std::make_unique<FileRegistryStore>(SettingsFilePath());
+    state_->UseStore(*store_);
 
     ConnectControls();
     ConnectViews();

@@ -15,6 +15,7 @@
 
 namespace vexlor {
 class MainWindowState;
+class FileRegistryStore;
 }
 
 namespace vexlor::gui {
@@ -59,6 +60,8 @@ private:
     BuiltMenus menus_;
     QtUiPort* ui_ = nullptr;
     std::unique_ptr<MainWindowState> state_;
+    // The settings file the state reads at start and writes at close; outlives the state.
+    std::unique_ptr<FileRegistryStore> store_;
     uint64_t shownRevision_ = 0;
     std::array<PoolListModel*, 6> listModels_{};
     std::array<uint64_t, 6> shownLists_{};
