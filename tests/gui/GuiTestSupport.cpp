@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace vexlor::test {
 
@@ -102,6 +103,20 @@ std::unique_ptr<gui::FrmMain> StartWithModel(const TempDir& dir) {
     OpenThroughMenu(*window, dir.Write("model.p", TwoTriangles().Bytes()));
     LetTick(100);
     return window;
+}
+
+void OnModal(std::function<bool(QWidget*)> act) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act), tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((modal && act(modal)) || ++*tries > 250) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
 }
 
 QString ArtifactPath(const QString& name) {

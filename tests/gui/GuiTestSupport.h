@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,10 @@ QImage Grab(gui::FrmMain& window, const char* view);
 
 // Lets the redraw timer tick for about `ms` milliseconds.
 void LetTick(int ms);
+
+// Watches for modal widgets (every 20 ms, for up to 5 s) and hands each one that is active
+// to `act`, from inside that widget's own event loop, until `act` returns true.
+void OnModal(std::function<bool(QWidget*)> act);
 
 // Where screenshots of the tests go.
 QString ArtifactPath(const QString& name);

@@ -176,6 +176,11 @@ bool MainWindowState::MenuClick(const std::string& name) {
         {"mnuFrntReset", &MainWindowState::FrontReset},
         {"mnuSideReset", &MainWindowState::SideReset},
         {"mnuTopReset", &MainWindowState::TopReset},
+        {"mnuImportASM", &MainWindowState::ImportASM},
+        {"mnuExportRaw", &MainWindowState::ExportRaw},
+        {"mnuExport3DF", &MainWindowState::Export3DF},
+        {"mnuExportLWO", &MainWindowState::ExportLWO},
+        {"mnuPtoRAW", &MainWindowState::PtoRAW},
     };
     const auto it = kCommands.find(name);
     if (it == kCommands.end()) return false;
@@ -193,14 +198,7 @@ void MainWindowState::OpenP() {
     if (path.empty()) return;
 
     model.FilePath = path;
-    const CommandOutcome read = ReadP(path, model);
-    if (read.ok) {
-        AfterRead(ReadKind::PFile);
-    } else {
-        if (read.message) ui_.ShowMessage(*read.message);
-        CloseFile();
-    }
-    ResetUndoForRead();
+    FinishRead(ReadP(path, model), ReadKind::PFile);
 }
 
 void MainWindowState::SaveP() {

@@ -12,6 +12,7 @@
 #include "editing/UndoJournal.h"
 #include "ports/UiPort.h"
 #include "model/Model.h"
+#include "model/PFile.h"
 #include "settings/PresetTable.h"
 #include "settings/RegistryStore.h"
 #include "views/FrameInputs.h"
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -151,6 +153,11 @@ public:
     void MatrixClick();  // "Set &Up Projection Matrix": toggles its check mark only
     void AddSettings();     // "Add &Settings"
     void DeleteSettings();  // "&Delete Settings"
+    void ImportASM();       // "&Import Fennimar ASM"
+    void ExportRaw();       // "Export As &RAW"
+    void Export3DF();       // "Export As &3DF"
+    void ExportLWO();       // "Export As &LWO 5.6"
+    void PtoRAW();          // ".&p to RAW"
 
     // The window steps after a successful read; called by the readers.
     void AfterRead(ReadKind kind);
@@ -286,6 +293,14 @@ private:
     std::optional<int16_t> AskUndoBase(const std::string& title, const std::string& prompt, int16_t base, int16_t limit);
     // The end of a flat-view drag: records it (kind 1 or 3; 0 records nothing).
     void PushDragUndo(int kind);
+    // What every read ends with: the after-read steps, or the message and "&Close File";
+    // then the journal and colour snapshots start anew.
+    void FinishRead(const CommandOutcome& read, ReadKind kind);
+    // The save dialog of an export; the chosen path, or "" for none.
+    std::string AskExportPath(const std::string& title, const std::string& filter);
+    // Writes an export to `path` with `write` through the port's file work, unless `path` is
+    // the file the model was read from; then shows what came of it.
+    void RunExport(const std::string& path, const std::function<CommandOutcome()>& write);
 
     UiPort& ui_;
     std::map<std::string, MenuItemState> menu_;

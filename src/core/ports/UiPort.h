@@ -147,6 +147,15 @@ public:
     // Puts new texts into the open editor's fields.
     virtual void SetEntryEditorTexts(const EntryEditorTexts& texts) { (void)texts; }
     virtual void CloseEntryEditor() {}
+
+    // Opens the .p-to-RAW converter window frmPtoRAW without blocking the main window, or
+    // brings it forward when it is open already.
+    virtual void ShowPtoRaw() {}
+
+    // Runs file work that may take long (a slow network folder) and returns when it is
+    // done. The screen keeps repainting and shows a busy cursor when it lasts longer than
+    // about half a second; no input reaches the windows meanwhile.
+    virtual void RunFileWork(const std::function<void()>& work) { work(); }
 };
 
 }  // namespace vexlor

@@ -1,6 +1,8 @@
 #include "app/FrmMain.h"
 
+#include "app/AccessKeys.h"
 #include "app/AppIcon.h"
+#include "app/LocaleSeparator.h"
 #include "app/MainWindowState.h"
 #include "app/QtUiPort.h"
 #include "editing/PoolListModel.h"
@@ -26,12 +28,6 @@
 namespace vexlor::gui {
 
 namespace {
-
-char LocaleDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
 
 QString Text(const std::string& text) { return QString::fromStdString(TextWithNewlines(text)); }
 
@@ -84,6 +80,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     ConnectViews();
     ConnectEntryEditor();
     ConnectLists();
+    InstallAccessKeys(this, menuBar());
 
     setFixedSize(kMainWindowWidth, kMainWindowHeight + menuBar()->sizeHint().height());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());

@@ -1,6 +1,8 @@
 #include "app/QtUiPort.h"
 
+#include "app/FileWork.h"
 #include "app/FrmAbout.h"
+#include "converters/FrmPtoRAW.h"
 #include "settings/DiaSettings.h"
 #include "settings/PresetDialog.h"
 #include "views/GlView.h"
@@ -87,11 +89,15 @@ QtUiPort::QtUiPort(QWidget* mainWindow, std::array<GlView*, 4> views, std::array
 
 QtUiPort::~QtUiPort() { CancelWaits(); }
 
+MessageAnswer ShowMessageBox(QWidget* parent, const MessageBox& box) {
+    QMessageBox dialog(ToQtIcon(box.icon), QString::fromStdString(box.title),
+                       QString::fromStdString(TextWithNewlines(box.text)), ToQtButtons(box.buttons), parent);
+    return FromQtButton(dialog.exec());
+}
+
 MessageAnswer QtUiPort::ShowMessage(const MessageBox& box) {
     if (messageHook) return messageHook(box);
-    QMessageBox dialog(ToQtIcon(box.icon), QString::fromStdString(box.title),
-                       QString::fromStdString(TextWithNewlines(box.text)), ToQtButtons(box.buttons), mainWindow_);
-    return FromQtButton(dialog.exec());
+    return ShowMessageBox(mainWindow_, box);
 }
 
 std::string QtUiPort::FileDialog(const FileDialogSpec& spec, bool save) {
@@ -207,6 +213,7 @@ void QtUiPort::CloseOtherWindows() {
     CancelWaits();
     if (about_) about_->close();
     if (editor_) editor_->hide();
+    if (converter_) converter_->close();
 }
 
 void QtUiPort::ShowAbout(const AboutBox& box) {
@@ -246,6 +253,24 @@ void QtUiPort::SetEntryEditorTexts(const EntryEditorTexts& texts) {
 
 void QtUiPort::CloseEntryEditor() {
     if (editor_) editor_->hide();
+}
+
+void QtUiPort::ShowPtoRaw() {
+    if (!converter_) {
+        converter_ = new FrmPtoRAWWindow(mainWindow_);
+        converter_->show();
+    }
+    converter_->raise();
+    converter_->activateWindow();
+}
+
+void QtUiPort::RunFileWork(const std::function<void()>& work) {
+    // A tick could move a dragged vertex while the work reads the model; the views still
+    // repaint from the frames they hold.
+    const bool ticking = timer_->isActive();
+    timer_->stop();
+    gui::RunFileWork(work);
+    if (ticking) timer_->start();
 }
 
 }  // namespace vexlor::gui

@@ -51,6 +51,8 @@ public:
     void ShowEntryEditor(const EntryEditorView& view) override;
     void SetEntryEditorTexts(const EntryEditorTexts& texts) override;
     void CloseEntryEditor() override;
+    void ShowPtoRaw() override;
+    void RunFileWork(const std::function<void()>& work) override;
 
     // Ends a running add-settings wait as "&Chancel" (the main window is closing).
     void CancelWaits();
@@ -61,6 +63,8 @@ public:
     DiaSettings* SettingsDialog() const { return dialog_; }
     // The entry editor once it has been shown, else nullptr.
     DiaMani* EntryEditor() const { return editor_; }
+    // The converter window while it is open, else nullptr.
+    QWidget* Converter() const { return converter_; }
 
     // Test hooks: when set, they answer instead of the real dialogs and menus.
     std::function<MessageAnswer(const MessageBox&)> messageHook;
@@ -90,7 +94,11 @@ private:
     QPointer<DiaSettings> dialog_;
     QPointer<DiaMani> editor_;
     QEventLoop* waitLoop_ = nullptr;
+    QPointer<QWidget> converter_;
 };
+
+// A modal message box over `parent` with the box's title, text, icon and buttons.
+MessageAnswer ShowMessageBox(QWidget* parent, const MessageBox& box);
 
 // "Desc|pattern|Desc|pattern" as Qt's filter list: "Desc (pattern)" each; a pattern with
 // several parts separated by ";" becomes several space-separated patterns.

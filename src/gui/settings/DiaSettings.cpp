@@ -56,8 +56,10 @@ QLineEdit* AddBox(const PresetDialogBox& spec, const std::string& text, QFormLay
 DiaSettings::DiaSettings(QWidget* parent) : QDialog(parent) {
     setObjectName("diaSettings");
     setWindowTitle(kPresetDialogCaption);
-    // A tool window with a title and no close box; it leaves the task bar alone.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A window with a title and no close box. Not a Qt tool window: that would let the main
+    // window's menu keys compete with the buttons' access keys (Alt+A would open "&About",
+    // Alt+C the "&Converter" menu).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
 
     const PresetDialogTexts defaults = DefaultPresetDialogTexts();

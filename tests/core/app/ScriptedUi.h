@@ -62,6 +62,7 @@ public:
     int closeMainCalls = 0;
     int closeOtherCalls = 0;
     int waits = 0;
+    int converterShows = 0;
 
     MessageAnswer ShowMessage(const MessageBox& box) override {
         log.push_back("message");
@@ -150,6 +151,14 @@ public:
     void CloseEntryEditor() override {
         log.push_back("close entry editor");
         ++editorCloses;
+    }
+    void ShowPtoRaw() override {
+        log.push_back("show converter");
+        ++converterShows;
+    }
+    void RunFileWork(const std::function<void()>& work) override {
+        log.push_back("file work");
+        work();
     }
 
     static const char* AreaName(ViewArea area) {
