@@ -128,6 +128,9 @@ private slots:
                 title = dialog->windowTitle();
                 auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
                 if (!name) return false;
+                // The completer's pop-up would come up while typing, at a moment of its own,
+                // and take the Return meant for the dialog.
+                name->setCompleter(nullptr);
                 QTest::keyClicks(name, QString::fromStdString(path));
                 OnModal([&, answer, shot, dialog](QWidget* inner) {
                     auto* box = qobject_cast<QMessageBox*>(inner);
