@@ -5,6 +5,8 @@
 #pragma once
 
 #include "ports/UiPort.h"
+#include "editing/DiaAdd.h"
+#include "editing/DiaCP.h"
 #include "editing/DiaMani.h"
 #include "settings/DiaSettings.h"
 
@@ -51,6 +53,11 @@ public:
     void ShowEntryEditor(const EntryEditorView& view) override;
     void SetEntryEditorTexts(const EntryEditorTexts& texts) override;
     void CloseEntryEditor() override;
+    std::optional<std::vector<std::string>> WaitAddDialog(
+        const AddDialogView& view,
+        const std::function<std::optional<MessageBox>(const std::vector<std::string>&)>& validate) override;
+    std::optional<ColorPatchSettings> WaitColorPatch(const ColorPatchView& view,
+                                                     const ColorPatchHandlers& handlers) override;
 
     // Ends a running add-settings wait as "&Chancel" (the main window is closing).
     void CancelWaits();
@@ -61,6 +68,11 @@ public:
     DiaSettings* SettingsDialog() const { return dialog_; }
     // The entry editor once it has been shown, else nullptr.
     DiaMani* EntryEditor() const { return editor_; }
+    // The add dialog and the colour patch dialog while their waits run, else nullptr.
+    DiaAdd* AddDialog() const { return addDialog_; }
+    DiaCP* ColorPatchDialog() const { return patchDialog_; }
+    // Runs when a dialog wait begins, so the window can show the commands it blocks.
+    std::function<void()> onWaitStart;
 
     // Test hooks: when set, they answer instead of the real dialogs and menus.
     std::function<MessageAnswer(const MessageBox&)> messageHook;
@@ -71,6 +83,8 @@ public:
 
     // How often the redraw timer ticks while a model is open.
     static constexpr int kRedrawIntervalMs = 16;
+    // How often a colour patch dialog's preview takes a pass: a timer, never a busy loop.
+    static constexpr int kPreviewIntervalMs = 16;
 
 signals:
     // The entry editor's buttons; its texts are in EntryEditor()->Texts().
@@ -90,6 +104,10 @@ private:
     QPointer<DiaSettings> dialog_;
     QPointer<DiaMani> editor_;
     QEventLoop* waitLoop_ = nullptr;
+    QPointer<DiaAdd> addDialog_;
+    QPointer<DiaCP> patchDialog_;
+    QEventLoop* addLoop_ = nullptr;
+    QEventLoop* patchLoop_ = nullptr;
 };
 
 // "Desc|pattern|Desc|pattern" as Qt's filter list: "Desc (pattern)" each; a pattern with
