@@ -2,6 +2,7 @@
 // moving (steps applied, the frames that changed built; the drawing itself is the window
 // layer's).
 #include "BenchModels.h"
+#include "BenchUi.h"
 #include "app/MainWindowState.h"
 #include "model/PFile.h"
 #include "views/FlatViews.h"
@@ -12,18 +13,7 @@
 namespace vexlor::bench {
 namespace {
 
-Model LoadLargest() {
-    const std::string bytes = LargestModel().Bytes();
-    MemoryByteSource src(bytes.data(), bytes.size());
-    Model model;
-    ReadPFrom(src, model);
-    return model;
-}
-
-const Model& Largest() {
-    static const Model model = LoadLargest();
-    return model;
-}
+const Model& Largest() { return LargestLoaded(); }
 
 void BM_Render3DLargest(benchmark::State& state) {
     const Model& model = Largest();
@@ -65,37 +55,6 @@ void BM_FlatViewLargest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FlatViewLargest)->Unit(benchmark::kMillisecond);
-
-// A screen that takes every frame and shows nothing.
-class NullUi : public UiPort {
-public:
-    MessageAnswer ShowMessage(const MessageBox&) override { return MessageAnswer::Ok; }
-    std::string OpenFileDialog(const FileDialogSpec&) override { return {}; }
-    std::string SaveFileDialog(const FileDialogSpec&) override { return {}; }
-    std::optional<uint32_t> ColorDialog(uint32_t) override { return std::nullopt; }
-    std::optional<PresetDialogTexts> WaitAddSettings(
-        const std::function<std::optional<MessageBox>(const PresetDialogTexts&)>&) override {
-        return std::nullopt;
-    }
-    void DrawView(ViewArea, const DrawList& frame) override { benchmark::DoNotOptimize(&frame); }
-    void SetRedrawTimer(bool) override {}
-    void ShowPopupMenu(PopupMenu, int, int) override {}
-};
-
-// A main window with the largest model (0) or a mid-sized one (1) open.
-void OpenModel(MainWindowState& window, int64_t which) {
-    window.StartUp();
-    if (which == 0) {
-        window.model = Largest();
-    } else {
-        test::PFileBuilder b = test::PFileBuilder::Counts(1000, 0, 0, 1500, 1800, 1);
-        const std::string bytes = b.Fill().Bytes();
-        MemoryByteSource src(bytes.data(), bytes.size());
-        ReadPFrom(src, window.model);
-    }
-    window.model.FilePath = "bench.p";
-    window.AfterRead(ReadKind::PFile);
-}
 
 // One tick with a model open and the mouse at rest: the steps applied and what the views
 // are drawn from compared with what they show; no frame is built. Times the ticks per
