@@ -3,9 +3,6 @@
 
 #include "PFileBuilder.h"
 #include "model/PFile.h"
-#include "ports/UiPort.h"
-
-#include <benchmark/benchmark.h>
 
 namespace vexlor::bench {
 
@@ -16,7 +13,7 @@ inline test::PFileBuilder LargestModel() {
     return b;
 }
 
-// The largest model as the .p reader reads it, read once.
+// The largest model as the .p reader makes it, read once.
 inline const Model& LargestLoaded() {
     static const Model model = [] {
         const std::string bytes = LargestModel().Bytes();
@@ -27,21 +24,5 @@ inline const Model& LargestLoaded() {
     }();
     return model;
 }
-
-// A screen that takes every frame and shows nothing.
-class NullUi : public UiPort {
-public:
-    MessageAnswer ShowMessage(const MessageBox&) override { return MessageAnswer::Ok; }
-    std::string OpenFileDialog(const FileDialogSpec&) override { return {}; }
-    std::string SaveFileDialog(const FileDialogSpec&) override { return {}; }
-    std::optional<uint32_t> ColorDialog(uint32_t) override { return std::nullopt; }
-    std::optional<PresetDialogTexts> WaitAddSettings(
-        const std::function<std::optional<MessageBox>(const PresetDialogTexts&)>&) override {
-        return std::nullopt;
-    }
-    void DrawView(ViewArea, const DrawList& frame) override { benchmark::DoNotOptimize(&frame); }
-    void SetRedrawTimer(bool) override {}
-    void ShowPopupMenu(PopupMenu, int, int) override {}
-};
 
 }  // namespace vexlor::bench

@@ -1,6 +1,7 @@
 // The pool lists of the largest model (32,767 vertices, 32,768 polygons): refilling every
 // list with ListMyDay(0), and sorting one 32k-row column by a header click.
 #include "BenchModels.h"
+#include "BenchUi.h"
 #include "app/MainWindowState.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 // moving (steps applied, the frames that changed built; the drawing itself is the window
 // layer's).
 #include "BenchModels.h"
+#include "BenchUi.h"
 #include "app/MainWindowState.h"
 #include "model/PFile.h"
 #include "views/FlatViews.h"
@@ -11,6 +12,8 @@
 
 namespace vexlor::bench {
 namespace {
+
+const Model& Largest() { return LargestLoaded(); }
 
 void BM_Render3DLargest(benchmark::State& state) {
     const Model& model = LargestLoaded();

@@ -94,6 +94,8 @@ void MainWindowState::DiaManiChancel() {
     if (Mani.ListInd == 0) return;
     Mani.ListInd = 0;
     Undo();
+    // A cancelled edit changed nothing, so there is nothing to redo.
+    ForgetRedo();
     ui_.CloseEntryEditor();
 }
 

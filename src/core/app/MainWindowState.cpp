@@ -166,6 +166,16 @@ bool MainWindowState::MenuClick(const std::string& name) {
         {"mnuAddSett", &MainWindowState::AddSettings},
         {"mnuDelSett", &MainWindowState::DeleteSettings},
         {"mnuUndo", &MainWindowState::Undo},
+        {"mnuRedo", &MainWindowState::Redo},
+        {"mnuAddVert", &MainWindowState::AddVertex},
+        {"mnuAddPoly", &MainWindowState::AddPolygon},
+        {"mnuDelVert", &MainWindowState::DeleteVertex},
+        {"mnuDelPoly", &MainWindowState::DeletePolygon},
+        {"mnuColorPatch", &MainWindowState::ColorPatchMenu},
+        {"mnuColorPatchPoly", &MainWindowState::ColorPatchPolyMenu},
+        {"mnuVCPtoPCP", &MainWindowState::VertexToPolygonColors},
+        {"mnuRecalcPoly", &MainWindowState::RecalcPolygons},
+        {"mnuRecalcBBox", &MainWindowState::RecalcBBox},
         {"mnuUndoBase", &MainWindowState::SetUndoBase},
         {"mnuCPUndoBase", &MainWindowState::SetCPUndoBase},
         {"mnuRestetColors", &MainWindowState::ResetColors},
@@ -189,6 +199,8 @@ bool MainWindowState::MenuClick(const std::string& name) {
 }
 
 void MainWindowState::OpenP() {
+    // The model stays while a dialog waits to fill or patch it.
+    if (waiting_) return;
     FileDialogSpec spec;
     spec.title = "Open FF7 .p File";
     spec.filter = "FF7 .p Files (*.p*)|*.p*|All Files (*.*)|*.*";
@@ -303,13 +315,13 @@ void MainWindowState::Combo1Click(int32_t index) {
 }
 
 void MainWindowState::AddSettings() {
-    // One dialog at a time: the menu stays usable while the dialog waits.
-    if (addSettingsWaiting_) return;
-    addSettingsWaiting_ = true;
+    // One dialog wait at a time: the menu stays usable while the dialog waits.
+    if (waiting_) return;
+    BlockCommands(false);
     const char separator = DecimalSeparator;
     const std::optional<PresetDialogTexts> texts = ui_.WaitAddSettings(
         [separator](const PresetDialogTexts& t) { return ValidatePresetTexts(t, separator); });
-    addSettingsWaiting_ = false;
+    UnblockCommands();
     if (!texts || Closed) return;
 
     const std::optional<ViewPreset> preset = PresetFromTexts(*texts, separator);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/MenuTable.h"
+#include "editing/ColorPatch.h"
 #include "editing/ColorSnapshots.h"
 #include "editing/EntryEditor.h"
 #include "editing/PoolList.h"
@@ -30,6 +31,8 @@
 #include <vector>
 
 namespace vexlor {
+
+struct DeleteOutcome;  // editing/AddDelete.h
 
 // "Vexlor 0.29 - Tamrix' FF7 .p File Modeller and Converter" with no path; with a path
 // "Vexlor 0.29 - " + CutFileName(path).
@@ -113,6 +116,9 @@ public:
     // The entry editor diaMani's members.
     DiaMani Mani;
 
+    // The colour patch dialog's state while it waits (diaCP or diaCP2).
+    DiaCP Patch;
+
     // The user's decimal separator, for every text typed as a number.
     char DecimalSeparator = '.';
 
@@ -171,8 +177,36 @@ public:
     // Saves a whole colour pool (kind 7, 8 or 9) before a command rewrites it.
     void PushColorSnapshot(int32_t kind);
     void Undo();           // "&Undo", and the entry editor's "&Chancel"
+    void Redo();           // "&Redo": applies the oldest undone record again
     void SetUndoBase();    // "Set Und&o Base"
     void SetCPUndoBase();  // "Set Color Patch Undo Base"
+
+    // ---- Adding and deleting (MainWindowEdits.cpp) ------------------------------------------
+    void AddVertex();      // "&Add New Vertex"
+    void AddPolygon();     // "Add &New Polygon"
+    // diaAddVert / diaAddPoly: wait for the user to fill entry `number`, then write it. True
+    // when the entry was written; the room for it is the caller's.
+    bool AddVert(int32_t number);
+    bool AddPoly(int32_t number);
+    void DeleteVertex();   // "&Delete Vertex"
+    void DeletePolygon();  // "Delete &Polygon"
+
+    // ---- Recalculation (MainWindowEdits.cpp) --------------------------------------------------
+    void VertexToPolygonColors();  // "Verte&x-C-to-Poly-C"
+    void RecalcPolygons();         // "&Recalc Poly Pool from Edges"
+    void RecalcBBox();             // "&Recalc BBox from Vertex Pool"
+
+    // ---- Colour patches (MainWindowPatch.cpp) -------------------------------------------------
+    void ColorPatchMenu();      // "&Color Patch - VC-Pool"
+    void ColorPatchPolyMenu();  // "Color Patch - PC P&ool"
+    // diaCP / diaCP2 offering `colors` entries: what the dialog held at an accepted "&Patch",
+    // or nullopt for its cancel button.
+    std::optional<ColorPatchSettings> ColorPatch(int32_t colors);
+    std::optional<ColorPatchSettings> ColorPatchPoly(int32_t colors);
+
+    // A dialog (add, colour patch, add settings) is waiting; meanwhile the commands that
+    // would change the counts or replace the model are disabled.
+    bool DialogWaiting() const { return waiting_; }
 
     // ---- Entry editor diaMani ---------------------------------------------------------------
     // A double-click on ListView1 .. ListView4: records the selected entry, rewrites its row
@@ -301,6 +335,19 @@ private:
     // Writes an export to `path` with `write` through the port's file work, unless `path` is
     // the file the model was read from; then shows what came of it.
     void RunExport(const std::string& path, const std::function<CommandOutcome()>& write);
+    // Nothing undone can be redone any more: a change the journal does not record has
+    // moved entries under the undone records.
+    void ForgetRedo();
+    // Around a dialog wait: disables the commands that would change the counts or replace
+    // the model (with `writes`, also the saves and exports, which would write the half-made
+    // entry of an add), and gives them back their states afterwards.
+    void BlockCommands(bool writes);
+    void UnblockCommands();
+    // "&Delete Vertex" and "Delete &Polygon": ask, delete or refuse, then the counters,
+    // the lists and "Save FF7 .&p File".
+    void DeleteEntry(const InputBoxSpec& question, DeleteOutcome (*remove)(Model&, const std::string&, char));
+    std::optional<ColorPatchSettings> WaitColorPatch(PatchPool pool, int32_t colors);
+    void ApplyColorPatch(PatchPool pool, const ColorPatchSettings& settings);
 
     UiPort& ui_;
     std::map<std::string, MenuItemState> menu_;
@@ -309,7 +356,9 @@ private:
     std::array<DrawList, 4> frames_;
     // What those frames were drawn from.
     FrameInputs drawn_;
-    bool addSettingsWaiting_ = false;
+    bool waiting_ = false;
+    std::vector<std::pair<std::string, bool>> blocked_;  // the commands a wait disabled, with their states
+    DrawList previewFrame_;  // the colour patch preview's frame, rebuilt in place
     MemoryRegistryStore ownStore_;
     RegistryStore* store_ = &ownStore_;
     // Set once LoadSettings has read the store; a start-up stopped before it writes nothing.

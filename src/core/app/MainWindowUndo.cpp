@@ -1,5 +1,6 @@
-// The main window's undo journal: the pushes, "&Undo", the two undo-base commands, the
-// resets at a read and at "&Close File", and the record a finished flat-view drag leaves.
+// The main window's undo journal: the pushes, "&Undo" and "&Redo", the two undo-base
+// commands, the resets at a read and at "&Close File", and the record a finished flat-view
+// drag leaves.
 #include "app/MainWindowState.h"
 
 #include "model/NumberText.h"
@@ -19,6 +20,7 @@ std::vector<PoolRowRef> MainWindowState::PushUndo(int32_t kind, const Vertex& ve
     SetMenuEnabled("mnuUndo", true);
     const std::vector<PoolRowRef> rows =
         PushUndoRecord(Journal, model, kind, UndoSlots{vertexA, polygon, color, vertexB, vertexC});
+    SetMenuEnabled("mnuRedo", false);
     RewriteListRows(rows);
     return rows;
 }
@@ -26,6 +28,12 @@ std::vector<PoolRowRef> MainWindowState::PushUndo(int32_t kind, const Vertex& ve
 void MainWindowState::PushColorSnapshot(int32_t kind) {
     SetMenuEnabled("mnuUndo", true);
     PushColorSnapshotRecord(Journal, Snapshots, model, kind);
+    SetMenuEnabled("mnuRedo", false);
+}
+
+void MainWindowState::ForgetRedo() {
+    vexlor::ForgetRedo(Journal);
+    SetMenuEnabled("mnuRedo", false);
 }
 
 void MainWindowState::Undo() {
@@ -41,6 +49,17 @@ void MainWindowState::Undo() {
     RewriteListRows(outcome.rows);
     if (outcome.refill != 0) ListMyDay(outcome.refill);
     if (Journal.JournalTop == -1) SetMenuEnabled("mnuUndo", false);
+    SetMenuEnabled("mnuRedo", CanRedo(Journal));
+}
+
+void MainWindowState::Redo() {
+    const UndoOutcome outcome = RedoNext(Journal, Snapshots, model);
+    if (outcome.result == UndoResult::Taken) {
+        RewriteListRows(outcome.rows);
+        if (outcome.refill != 0) ListMyDay(outcome.refill);
+        SetMenuEnabled("mnuUndo", true);
+    }
+    SetMenuEnabled("mnuRedo", CanRedo(Journal));
 }
 
 std::optional<int16_t> MainWindowState::AskUndoBase(const std::string& title, const std::string& prompt, int16_t base,
@@ -75,11 +94,13 @@ void MainWindowState::SetCPUndoBase() {
 void MainWindowState::ResetUndoForRead() {
     // The journal's slots keep their old contents; only the top goes back.
     Journal.JournalTop = -1;
+    ForgetRedo();
     CreateSnapshotStore(Snapshots, int64_t{model.additional} + model.numpolys + 1);
 }
 
 void MainWindowState::ResetUndoForClose() {
     Journal.JournalTop = -1;
+    ForgetRedo();
     CreateSnapshotStore(Snapshots, 1);
 }
 

@@ -41,6 +41,11 @@ MenuEntry Default(MenuEntry e) {
     return e;
 }
 
+MenuEntry Keys(MenuEntry e, const char* shortcuts) {
+    e.shortcuts = shortcuts;
+    return e;
+}
+
 MenuEntry Separator(const char* parent) {
     MenuEntry e;
     e.kind = MenuEntryKind::Separator;
@@ -79,8 +84,9 @@ std::vector<MenuEntry> BuildTable() {
         Item("mnuQuit", "&Quit", "mnuFile"),
 
         Menu("mnuEdit", "&Edit"),
-        Item("mnuUndo", "&Undo", "mnuEdit", kOff),
-        Item("mnuRedo", "&Redo", "mnuEdit", kOff),
+        // The keys every editor has for these.
+        Keys(Item("mnuUndo", "&Undo", "mnuEdit", kOff), "Ctrl+Z"),
+        Keys(Item("mnuRedo", "&Redo", "mnuEdit", kOff), "Ctrl+Y; Ctrl+Shift+Z"),
         Separator("mnuEdit"),
         Item("mnuAddVert", "&Add New Vertex", "mnuEdit", kOff),
         Item("mnuAddPoly", "Add &New Polygon", "mnuEdit", kOff),

@@ -24,6 +24,9 @@ struct MenuEntry {
     bool checkedAtStart = false;
     bool popup = false;      // a top-level menu opened only as a pop-up, never in the menu bar
     bool isDefault = false;  // the pop-up's default (bold) entry
+    // The item's keyboard shortcuts as portable key texts ("Ctrl+Z"), several separated by
+    // "; "; "" for none. Only "&Undo" and "&Redo" have them.
+    const char* shortcuts = "";
 };
 
 // Every entry, parents before their children, children in display order. Top-level

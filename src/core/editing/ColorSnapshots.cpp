@@ -48,4 +48,26 @@ bool RestoreSnapshot(ColorSnapshots& store, std::vector<ColorEntry>& pool, int32
     return true;
 }
 
+namespace {
+
+void Exchange(std::vector<ColorEntry>& level, std::vector<ColorEntry>& pool, size_t n) {
+    std::swap_ranges(level.begin(), level.begin() + static_cast<std::ptrdiff_t>(n), pool.begin());
+}
+
+}  // namespace
+
+bool UndoSnapshot(ColorSnapshots& store, std::vector<ColorEntry>& pool, int32_t count) {
+    if (store.SnapshotTop < 0 || static_cast<size_t>(store.SnapshotTop) >= store.Levels.size()) return false;
+    Exchange(store.Levels[static_cast<size_t>(store.SnapshotTop)], pool, CopyCount(store, pool.size(), count));
+    --store.SnapshotTop;
+    return true;
+}
+
+bool RedoSnapshot(ColorSnapshots& store, int32_t level, std::vector<ColorEntry>& pool, int32_t count) {
+    if (level < 0 || static_cast<size_t>(level) >= store.Levels.size()) return false;
+    store.SnapshotTop = level;
+    Exchange(store.Levels[static_cast<size_t>(level)], pool, CopyCount(store, pool.size(), count));
+    return true;
+}
+
 }  // namespace vexlor

@@ -36,4 +36,15 @@ int32_t SaveSnapshot(ColorSnapshots& store, const std::vector<ColorEntry>& pool,
 // SnapshotTop. False, with nothing copied, when the store holds no level.
 bool RestoreSnapshot(ColorSnapshots& store, std::vector<ColorEntry>& pool, int32_t count);
 
+// What "&Undo" does with a snapshot: the newest level and the first `count` colours of
+// `pool` trade places, so the pool gets its old colours back and the level keeps the ones
+// the command made, for "&Redo"; then SnapshotTop falls. A level above SnapshotTop is never
+// read before a new snapshot overwrites it, so undo sees no difference to a copy. False,
+// with nothing exchanged, when the store holds no level.
+bool UndoSnapshot(ColorSnapshots& store, std::vector<ColorEntry>& pool, int32_t count);
+
+// What "&Redo" does: SnapshotTop rises to `level`, the level an undo exchanged, and the two
+// trade places again. False, with nothing changed, when the level does not exist.
+bool RedoSnapshot(ColorSnapshots& store, int32_t level, std::vector<ColorEntry>& pool, int32_t count);
+
 }  // namespace vexlor

@@ -3,8 +3,10 @@
 // the pool in the colour snapshot store and puts a record pointing there into the same
 // journal, so one "&Undo" sequence takes back both.
 //
-// Undoing only lowers JournalTop: the records above it stay in their slots until the next
-// push claims them, which is what a redo would walk forward through.
+// Undoing lowers JournalTop and leaves the record in its slot holding the values it took
+// away (an undo exchanges the saved values with the pool's), so "&Redo" can walk forward
+// through the undone records up to RedoTop and put those values back, in order, until the
+// next push claims the slots.
 #pragma once
 
 #include "editing/ColorSnapshots.h"
@@ -66,17 +68,22 @@ struct UndoJournal {
     // slots, so records above the new base simply become unreachable.
     std::vector<UndoRecord> UndoRecords;
     int32_t JournalTop = -1;  // the newest record's slot, -1 when empty
+    // The newest undone record "&Redo" can apply again; equal to JournalTop when nothing can
+    // be redone. A push, and every change the journal does not record that would make an
+    // undone record land on the wrong entry, bring it down to JournalTop.
+    int32_t RedoTop = -1;
     int16_t UndoBase = kDefaultUndoBase;
 };
 
-// A fresh storage of UndoBase + 1 zeroed slots, and an empty journal.
+// A fresh storage of UndoBase + 1 zeroed slots, and an empty journal with nothing to redo.
 void CreateJournal(UndoJournal& journal);
 
 // Grows the storage to hold slots 0 .. UndoBase; never shrinks it.
 void GrowJournal(UndoJournal& journal);
 
 // The slot a new record of `kind` goes into: the one above the top, or, with the journal
-// full, the top after every record has moved down one slot and the oldest is gone.
+// full, the top after every record has moved down one slot and the oldest is gone. The
+// undone records above the old top can no longer be redone.
 UndoRecord& ClaimUndoSlot(UndoJournal& journal, int32_t kind);
 
 // A row of a pool list, named by its entry number.
@@ -114,7 +121,18 @@ struct UndoOutcome {
 };
 
 // Takes back the newest record. An entry or level that no longer exists restores nothing,
-// but the record is still taken off.
+// but the record is still taken off. The record keeps the values it replaced, for a redo.
 UndoOutcome UndoNewest(UndoJournal& journal, ColorSnapshots& store, Model& model);
+
+// True when an undone record lies above JournalTop, up to RedoTop.
+bool CanRedo(const UndoJournal& journal);
+
+// Nothing undone can be redone any more (RedoTop comes down to JournalTop).
+void ForgetRedo(UndoJournal& journal);
+
+// Applies the oldest undone record again: the values its undo replaced go back, JournalTop
+// rises by one. Empty when nothing can be redone. The rows and the list to refill are those
+// that show the values put back.
+UndoOutcome RedoNext(UndoJournal& journal, ColorSnapshots& store, Model& model);
 
 }  // namespace vexlor

@@ -148,9 +148,13 @@ class FileImage {
 public:
     explicit FileImage(std::string bytes) : bytes_(std::move(bytes)) {}
 
+    // At most `count` entries of the pool: its region holds no more, and a pool that an
+    // edit left longer than its count (the polygon colours after a polygon was deleted)
+    // must not run into the next region.
     template <typename T>
-    bool Put(int32_t offset, const std::vector<T>& pool) {
-        return Put(offset, pool.data(), pool.size() * sizeof(T));
+    bool Put(int32_t offset, const std::vector<T>& pool, int32_t count) {
+        const size_t n = std::min(pool.size(), static_cast<size_t>(std::max(count, 0)));
+        return Put(offset, pool.data(), n * sizeof(T));
     }
 
     bool Put(int32_t offset, const void* data, size_t size) {
@@ -194,6 +198,15 @@ bool LoadTarget(const std::string& path, std::string& bytes, int32_t& code) {
     return r.ok;
 }
 
+// How many entries each region holds by the model's counts (the layout was computed from
+// the same counts, so none of these overflows).
+struct PoolCounts {
+    int32_t vertices, additional, numpolys, numlines;
+};
+PoolCounts RegionCounts(const Model& m) {
+    return {m.additional + m.numverts, m.additional, m.numpolys, m.numlines};
+}
+
 PCounts LayoutCounts(const Model& m, int32_t numhundreds) {
     return {m.additional, m.numverts, m.value3, m.numlines, m.numpolys, numhundreds};
 }
@@ -212,10 +225,11 @@ CommandOutcome SaveOverP(const Model& model) {
     if (!LoadTarget(model.FilePath, bytes, code)) return Fail(WriteErrorMessage(code));
 
     FileImage img(std::move(bytes));
-    if (!img.Put(at.vertexBlock, model.VertexPool) || !img.Put(at.C0, model.VertexColorPool) ||
-        !img.Put(at.Q0, model.PolygonColorPool) || !img.Put(at.E0, model.EdgePool) ||
-        !img.Put(at.P0, model.PolygonPool) || !img.Put(at.B0, &model.BoundingBox, sizeof model.BoundingBox) ||
-        !img.Put(at.K0, model.UnknownPool))
+    const PoolCounts n = RegionCounts(model);
+    if (!img.Put(at.vertexBlock, model.VertexPool, n.vertices) || !img.Put(at.C0, model.VertexColorPool, n.additional) ||
+        !img.Put(at.Q0, model.PolygonColorPool, n.numpolys) || !img.Put(at.E0, model.EdgePool, n.numlines) ||
+        !img.Put(at.P0, model.PolygonPool, n.numpolys) ||
+        !img.Put(at.B0, &model.BoundingBox, sizeof model.BoundingBox) || !img.Put(at.K0, model.UnknownPool, n.additional))
         return Fail(WriteErrorMessage(img.Code()));
 
     FileOutcome w = ReplaceFile(model.FilePath, img.Bytes());
@@ -233,9 +247,10 @@ CommandOutcome SaveNewP(Model& model, const std::string& path) {
     if (!LoadTarget(path, bytes, code)) return Fail(WriteErrorMessage(code));
 
     FileImage img(std::move(bytes));
-    if (!img.Put(0, &header, sizeof header) || !img.Put(at.vertexBlock, model.VertexPool) ||
-        !img.Put(at.C0, model.VertexColorPool) || !img.Put(at.Q0, model.PolygonColorPool) ||
-        !img.Put(at.P0, model.PolygonPool))
+    const PoolCounts n = RegionCounts(model);
+    if (!img.Put(0, &header, sizeof header) || !img.Put(at.vertexBlock, model.VertexPool, n.vertices) ||
+        !img.Put(at.C0, model.VertexColorPool, n.additional) || !img.Put(at.Q0, model.PolygonColorPool, n.numpolys) ||
+        !img.Put(at.P0, model.PolygonPool, n.numpolys))
         return Fail(WriteErrorMessage(img.Code()));
 
     FileOutcome w = ReplaceFile(path, img.Bytes());

@@ -8,7 +8,7 @@ namespace vexlor {
 
 enum class MessageIcon { None, Information, Question, Exclamation, Error };
 
-enum class MessageButtons { Ok, YesNo, OkCancel };
+enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
 
 struct MessageBox {
     std::string title;

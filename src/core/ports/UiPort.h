@@ -84,6 +84,73 @@ struct EntryEditorView {
     std::string typable;
 };
 
+// One control of a small fixed dialog, placed in twips as the dialog has always had it.
+enum class DialogControlKind { Button, Frame, Label, Text };
+struct DialogControl {
+    DialogControlKind kind = DialogControlKind::Text;
+    std::string name;   // control name ("cmdAdd", "Frame1", "txtValX"); "" for a plain label
+    std::string text;   // caption of a button, frame or label; initial text of a text box
+    std::string frame;  // the frame's name when the control sits in a frame, else ""
+    int left = 0;       // within the frame or the dialog
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool enabled = true;
+    bool readOnly = false;
+    bool rightAligned = false;
+    // A text box's typable characters ('\b' for Backspace); every other typed character
+    // is discarded. Keys that type nothing (Delete, arrows) always work.
+    std::string typable;
+};
+
+// An add dialog (diaAddVert, diaAddPoly): its window and controls, and which text boxes it
+// hands back. Buttons named "cmdAdd" and "cmdChancel" add and cancel.
+struct AddDialogView {
+    std::string name;     // "diaAddVert"
+    std::string caption;  // "Add New Vertex"
+    int width = 0;        // the window, twips
+    int height = 0;
+    std::vector<DialogControl> controls;
+    std::vector<std::string> fields;  // the text boxes handed back, in this order
+};
+
+// What a colour patch dialog (diaCP, diaCP2) holds when "&Patch" or a preview update reads it.
+struct ColorPatchSettings {
+    int32_t From = 0;  // UpDown1: the first entry of the range
+    int32_t To = 0;    // UpDown2: the last entry
+    std::array<bool, 3> Plus{true, true, true};            // red, green, blue: "+" selected
+    std::array<std::string, 3> Amounts{"0", "0", "0"};     // txtRed, txtGreen, txtBlue
+    bool Preview = false;                                  // chkPreview
+};
+
+// The limits of the two range spinners; each one, once moved, keeps the other on its side.
+struct PatchSpinners {
+    int32_t From = 0, FromMin = 0, FromMax = 0;
+    int32_t To = 0, ToMin = 0, ToMax = 0;
+};
+
+// A colour patch dialog as the core lays it out.
+struct ColorPatchView {
+    std::string name;           // "diaCP", "diaCP2"
+    std::string caption;        // "Vexlor Color Patch - Vertex-Color-Pool"
+    std::string cancelCaption;  // "&Cancel" / "&Chancel"
+    int width = 0;              // the window, twips
+    int height = 0;
+    PatchSpinners spinners;     // at their start: range 0 to n - 1
+    std::string typable;        // what the amount boxes take
+};
+
+// What a colour patch dialog calls while it waits.
+struct ColorPatchHandlers {
+    // "&Patch": a refusal to show (the dialog stays open), or nullopt to accept.
+    std::function<std::optional<MessageBox>(const ColorPatchSettings&)> patch;
+    // A range, sign or amount changed: the preview's colours are worked out again.
+    std::function<void(const ColorPatchSettings&)> update;
+    // One pass of the wait, at a steady rate: the preview frame to show when `preview` is
+    // on (nullptr when there is nothing to draw), and the turn advanced.
+    std::function<const DrawList*(bool preview)> pass;
+};
+
 class UiPort {
 public:
     virtual ~UiPort() = default;
@@ -138,6 +205,29 @@ public:
     virtual std::string InputBox(const InputBoxSpec& spec) {
         (void)spec;
         return std::string();
+    }
+
+    // Shows an add dialog without blocking the main window, centred, and waits until it
+    // is accepted or cancelled. On "cmdAdd" the texts of `view.fields` go to `validate`; a
+    // message it returns is shown and the dialog stays open. Returns the accepted texts, or
+    // nullopt for "&Chancel", the close box, and the main window closing meanwhile. The
+    // dialog is gone when the wait returns.
+    virtual std::optional<std::vector<std::string>> WaitAddDialog(
+        const AddDialogView& view, const std::function<std::optional<MessageBox>(const std::vector<std::string>&)>& validate) {
+        (void)view;
+        (void)validate;
+        return std::nullopt;
+    }
+
+    // Shows a colour patch dialog without blocking the main window, centred, and waits until
+    // "&Patch" is accepted or the cancel button pressed (or the main window closes). The
+    // preview is drawn by `handlers.pass` from a timer, never a busy loop. Returns what the
+    // dialog held when "&Patch" was accepted, or nullopt. The dialog is gone when it returns.
+    virtual std::optional<ColorPatchSettings> WaitColorPatch(const ColorPatchView& view,
+                                                             const ColorPatchHandlers& handlers) {
+        (void)view;
+        (void)handlers;
+        return std::nullopt;
     }
 
     // Shows the entry editor, centred and not modal, laid out as `view` says. Its buttons

@@ -1,22 +1,12 @@
 #include "views/Render3D.h"
 
+#include "model/PoolEntry.h"
+
 #include <algorithm>
 
 namespace vexlor {
 
 namespace {
-
-// The entry at `index`, or nullptr when the index lies outside the pool.
-template <typename T>
-const T* EntryAt(const std::vector<T>& pool, int64_t index) {
-    if (index < 0 || index >= static_cast<int64_t>(pool.size())) return nullptr;
-    return &pool[static_cast<size_t>(index)];
-}
-
-DrawColor ColorOf(const ColorEntry& c) {
-    return {static_cast<float>(c.red) / 255.0f, static_cast<float>(c.green) / 255.0f,
-            static_cast<float>(c.blue) / 255.0f};
-}
 
 DrawVertex Corner(const Vertex& v, DrawColor c) { return {v.x, v.y, v.z, c}; }
 
@@ -38,6 +28,11 @@ void PutLine(DrawBatch& out, float x1, float y1, float z1, float x2, float y2, f
 
 }  // namespace
 
+DrawColor EntryDrawColor(const ColorEntry& c) {
+    return {static_cast<float>(c.red) / 255.0f, static_cast<float>(c.green) / 255.0f,
+            static_cast<float>(c.blue) / 255.0f};
+}
+
 void RendVCbig(const Model& model, DrawColor selectionColor, DrawBatch& out) {
     const int64_t end = DrawnRecordEnd(model);
     out.vertices.reserve(out.vertices.size() + static_cast<size_t>(end) * 3);
@@ -52,7 +47,7 @@ void RendVCbig(const Model& model, DrawColor selectionColor, DrawBatch& out) {
             DrawColor color = selectionColor;
             if (v != model.SelectedVertex && i != model.SelectedPolygon && v != model.SelectedVertexColor) {
                 const ColorEntry* c = EntryAt(model.VertexColorPool, v);
-                if (c) color = ColorOf(*c);
+                if (c) color = EntryDrawColor(*c);
                 else complete = false;
             }
             if (at) corners[k] = Corner(*at, color);
@@ -72,7 +67,7 @@ void RendPCbig(const Model& model, DrawColor selectionColor, DrawBatch& out) {
         if (rec.vert1 != model.SelectedVertex && i != model.SelectedPolygon && i != model.SelectedPolygonColor) {
             const ColorEntry* c = EntryAt(model.PolygonColorPool, i);
             if (!c) continue;
-            color = ColorOf(*c);
+            color = EntryDrawColor(*c);
         }
         const int16_t verts[3] = {rec.vert1, rec.vert2, rec.vert3};
         DrawVertex corners[3];
@@ -103,7 +98,7 @@ void RendVCsmall(const Model& model, DrawBatch& out) {
         for (int k = 0; k < 3 && complete; ++k) {
             const ColorEntry* c = EntryAt(model.VertexColorPool, cverts[k]);
             const Vertex* at = EntryAt(model.VertexPool, static_cast<int64_t>(model.additional) + cverts[k]);
-            if (c && at) corners[k] = Corner(*at, ColorOf(*c));
+            if (c && at) corners[k] = Corner(*at, EntryDrawColor(*c));
             else complete = false;
         }
         PutTriangle(out, corners, complete);
@@ -122,7 +117,7 @@ void RendPCsmall(const Model& model, DrawBatch& out) {
         for (int k = 0; k < 3 && complete; ++k) {
             const int32_t* u = EntryAt(model.UnknownPool, cverts[k]);
             const Vertex* at = u ? EntryAt(model.VertexPool, *u) : nullptr;
-            if (at) corners[k] = Corner(*at, ColorOf(*c));
+            if (at) corners[k] = Corner(*at, EntryDrawColor(*c));
             else complete = false;
         }
         PutTriangle(out, corners, complete);

@@ -32,6 +32,9 @@ void BeginFrame(DrawList& frame, uint32_t background);
 DrawBatch& NextBatch(DrawList& frame, size_t& used, PrimitiveKind kind);
 void EndFrame(DrawList& frame, size_t used);
 
+// A pool colour as drawn: red byte 2, green byte 1, blue byte 0, each divided by 255.
+DrawColor EntryDrawColor(const ColorEntry& c);
+
 // The camera part of a 3D frame: scale by Zoom, rotate xangle about x, yangle about y,
 // zangle about z, translate by (PosiX, PosiY, PosiZ).
 void Add3DTransform(const ViewState& view, DrawList& frame);

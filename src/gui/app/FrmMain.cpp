@@ -67,6 +67,8 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
         SyncIfChanged();
     });
     state_ = std::make_unique<MainWindowState>(*ui_);
+    // A dialog wait blocks commands before the call that started it returns.
+    ui_->onWaitStart = [this] { SyncShell(); };
     state_->DecimalSeparator = LocaleDecimalSeparator();
     for (PoolList list : kPoolLists) {
         auto* model = new PoolListModel(*state_, list, this);

@@ -3,6 +3,7 @@
 #include "app/MenuTable.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -38,6 +39,8 @@ BuiltMenus BuildMenus(QMenuBar* bar, QWidget* owner, const std::function<void(co
                 action->setEnabled(entry.enabledAtStart);
                 action->setCheckable(entry.checkable);
                 action->setChecked(entry.checkedAtStart);
+                if (*entry.shortcuts)
+                    action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.shortcuts)));
                 if (entry.isDefault && parent) {
                     parent->setDefaultAction(action);
                     QFont bold = action->font();

@@ -34,6 +34,7 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
         case MessageButtons::Ok: break;
     }
@@ -54,6 +55,18 @@ MessageAnswer FromQtButton(int button) {
 QColor ToQColor(uint32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 uint32_t FromQColor(const QColor& c) {
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) | (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+// Shows a dialog without blocking the main window, runs `loop` until one of the dialog's
+// buttons (or a cancelled wait) ends it, and takes the dialog away.
+void ShowAndWait(QDialog* dialog, QEventLoop& loop, const std::function<void()>& started) {
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    if (started) started();
+    loop.exec();
+    dialog->hide();
+    dialog->deleteLater();
 }
 
 }  // namespace
@@ -168,7 +181,67 @@ std::optional<PresetDialogTexts> QtUiPort::WaitAddSettings(
 }
 
 void QtUiPort::CancelWaits() {
-    if (waitLoop_) waitLoop_->quit();
+    for (QEventLoop* loop : {waitLoop_, addLoop_, patchLoop_})
+        if (loop) loop->quit();
+}
+
+std::optional<std::vector<std::string>> QtUiPort::WaitAddDialog(
+    const AddDialogView& view, const std::function<std::optional<MessageBox>(const std::vector<std::string>&)>& validate) {
+    // The core runs one dialog wait at a time; a second one here would only hold the first.
+    if (addLoop_) return std::nullopt;
+    auto* dialog = new DiaAdd(view, mainWindow_);
+    addDialog_ = dialog;
+    QEventLoop loop;
+    addLoop_ = &loop;
+    std::optional<std::vector<std::string>> accepted;
+    connect(dialog, &DiaAdd::AddPressed, &loop, [&] {
+        const std::vector<std::string> texts = dialog->Texts();
+        if (const std::optional<MessageBox> refusal = validate(texts)) {
+            ShowMessage(*refusal);
+            return;  // the dialog stays open with what the user typed
+        }
+        accepted = texts;
+        loop.quit();
+    });
+    connect(dialog, &DiaAdd::ChancelPressed, &loop, &QEventLoop::quit);
+    ShowAndWait(dialog, loop, onWaitStart);
+    addLoop_ = nullptr;
+    addDialog_ = nullptr;
+    return accepted;
+}
+
+std::optional<ColorPatchSettings> QtUiPort::WaitColorPatch(const ColorPatchView& view,
+                                                           const ColorPatchHandlers& handlers) {
+    if (patchLoop_) return std::nullopt;
+    auto* dialog = new DiaCP(view, mainWindow_);
+    patchDialog_ = dialog;
+    QEventLoop loop;
+    patchLoop_ = &loop;
+    std::optional<ColorPatchSettings> accepted;
+    connect(dialog, &DiaCP::PatchPressed, &loop, [&] {
+        const ColorPatchSettings settings = dialog->Settings();
+        if (const std::optional<MessageBox> refusal = handlers.patch(settings)) {
+            ShowMessage(*refusal);
+            return;
+        }
+        accepted = settings;
+        loop.quit();
+    });
+    connect(dialog, &DiaCP::ChancelPressed, &loop, &QEventLoop::quit);
+    connect(dialog, &DiaCP::Changed, &loop, [&] { handlers.update(dialog->Settings()); });
+    // The preview turns at the timer's pace while the event loop sleeps in between, so
+    // the main window's redraw loop goes on and the processor is not kept busy.
+    QTimer passes;
+    passes.setInterval(kPreviewIntervalMs);
+    connect(&passes, &QTimer::timeout, &loop, [&] {
+        if (const DrawList* frame = handlers.pass(dialog->PreviewOn())) dialog->ShowPreview(*frame);
+    });
+    passes.start();
+    ShowAndWait(dialog, loop, onWaitStart);
+    passes.stop();
+    patchLoop_ = nullptr;
+    patchDialog_ = nullptr;
+    return accepted;
 }
 
 void QtUiPort::DrawView(ViewArea area, const DrawList& frame) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "ports/UiPort.h"
+#include "editing/DiaAdd.h"
+#include "editing/DiaCP.h"
 #include "editing/DiaMani.h"
 #include "settings/DiaSettings.h"
 
@@ -53,6 +55,11 @@ public:
     void CloseEntryEditor() override;
     void ShowPtoRaw() override;
     void RunFileWork(const std::function<void()>& work) override;
+    std::optional<std::vector<std::string>> WaitAddDialog(
+        const AddDialogView& view,
+        const std::function<std::optional<MessageBox>(const std::vector<std::string>&)>& validate) override;
+    std::optional<ColorPatchSettings> WaitColorPatch(const ColorPatchView& view,
+                                                     const ColorPatchHandlers& handlers) override;
 
     // Ends a running add-settings wait as "&Chancel" (the main window is closing).
     void CancelWaits();
@@ -65,6 +72,11 @@ public:
     DiaMani* EntryEditor() const { return editor_; }
     // The converter window while it is open, else nullptr.
     QWidget* Converter() const { return converter_; }
+    // The add dialog and the colour patch dialog while their waits run, else nullptr.
+    DiaAdd* AddDialog() const { return addDialog_; }
+    DiaCP* ColorPatchDialog() const { return patchDialog_; }
+    // Runs when a dialog wait begins, so the window can show the commands it blocks.
+    std::function<void()> onWaitStart;
 
     // Test hooks: when set, they answer instead of the real dialogs and menus.
     std::function<MessageAnswer(const MessageBox&)> messageHook;
@@ -75,6 +87,8 @@ public:
 
     // How often the redraw timer ticks while a model is open.
     static constexpr int kRedrawIntervalMs = 16;
+    // How often a colour patch dialog's preview takes a pass: a timer, never a busy loop.
+    static constexpr int kPreviewIntervalMs = 16;
 
 signals:
     // The entry editor's buttons; its texts are in EntryEditor()->Texts().
@@ -95,6 +109,10 @@ private:
     QPointer<DiaMani> editor_;
     QEventLoop* waitLoop_ = nullptr;
     QPointer<QWidget> converter_;
+    QPointer<DiaAdd> addDialog_;
+    QPointer<DiaCP> patchDialog_;
+    QEventLoop* addLoop_ = nullptr;
+    QEventLoop* patchLoop_ = nullptr;
 };
 
 // A modal message box over `parent` with the box's title, text, icon and buttons.

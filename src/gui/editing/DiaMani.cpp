@@ -1,5 +1,7 @@
 #include "editing/DiaMani.h"
 
+#include "editing/DiaAdd.h"
+
 #include "views/ColorSwatch.h"
 
 #include <QCloseEvent>
@@ -110,15 +112,7 @@ EntryEditorTexts DiaMani::Texts() const {
 
 bool DiaMani::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Keys that type nothing, and the focus keys, work as usual.
-    if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-    QString text = key->text();
-    if (key->key() == Qt::Key_Backspace) text = QStringLiteral("\b");
-    if (text.isEmpty()) return false;
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80 || typable_.find(static_cast<char>(c.unicode())) == std::string::npos) return true;
-    return false;
+    return DiscardTypedKey(*static_cast<QKeyEvent*>(event), typable_);
 }
 
 void DiaMani::reject() {

@@ -86,5 +86,15 @@ TEST(MenuTable, CheckedItemsAtStart) {
     EXPECT_EQ(FindMenuEntry(""), nullptr);
 }
 
+TEST(MenuTable, UndoAndRedoHaveTheKeysEveryEditorHas) {
+    EXPECT_STREQ(FindMenuEntry("mnuUndo")->shortcuts, "Ctrl+Z");
+    EXPECT_STREQ(FindMenuEntry("mnuRedo")->shortcuts, "Ctrl+Y; Ctrl+Shift+Z");
+    for (const MenuEntry& e : MainMenuTable()) {
+        if (std::strcmp(e.name, "mnuUndo") == 0 || std::strcmp(e.name, "mnuRedo") == 0) continue;
+        EXPECT_STREQ(e.shortcuts, "") << e.name;
+    }
+    EXPECT_FALSE(FindMenuEntry("mnuRedo")->enabledAtStart);
+}
+
 }  // namespace
 }  // namespace vexlor

@@ -29,6 +29,20 @@ public:
     struct AddSettingsScript {
         std::vector<PresetDialogTexts> submits;
     };
+    // One showing of an add dialog: the texts submitted with its add button one after the
+    // other; when every one was refused the dialog ends with "&Chancel".
+    struct AddDialogScript {
+        std::vector<std::vector<std::string>> submits;
+    };
+    // One showing of a colour patch dialog: first the preview updates, then `passes` passes
+    // of the wait (preview drawn when `preview`), then the "&Patch" presses in order; when
+    // every one was refused the dialog ends with its cancel button.
+    struct ColorPatchScript {
+        std::vector<ColorPatchSettings> updates;
+        int passes = 0;
+        bool preview = false;
+        std::vector<ColorPatchSettings> submits;
+    };
 
     // Answers, taken from the front. An empty queue answers Ok / "" / cancel.
     std::deque<MessageAnswer> messageAnswers;
@@ -37,6 +51,8 @@ public:
     std::deque<std::optional<uint32_t>> colorAnswers;
     std::deque<AddSettingsScript> addSettingsScripts;
     std::deque<std::string> inputAnswers;
+    std::deque<AddDialogScript> addDialogScripts;
+    std::deque<ColorPatchScript> colorPatchScripts;
     // Runs inside the add-settings wait, as the main window's events would.
     std::function<void()> whileWaiting;
     // The window whose close handling "&Quit" runs.
@@ -58,6 +74,9 @@ public:
     std::vector<EntryEditorView> editors;  // every showing of the entry editor
     std::vector<EntryEditorTexts> editorTexts;
     int editorCloses = 0;
+    std::vector<AddDialogView> addDialogs;        // every showing of an add dialog
+    std::vector<ColorPatchView> colorPatches;     // every showing of a colour patch dialog
+    std::vector<DrawList> previewFrames;          // the preview frames the passes drew
     int releaseCalls = 0;
     int closeMainCalls = 0;
     int closeOtherCalls = 0;
@@ -96,6 +115,44 @@ public:
             const std::optional<MessageBox> refusal = validate(texts);
             validations.push_back(refusal);
             if (!refusal) return texts;
+            ShowMessage(*refusal);
+        }
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::string>> WaitAddDialog(
+        const AddDialogView& view,
+        const std::function<std::optional<MessageBox>(const std::vector<std::string>&)>& validate) override {
+        log.push_back("add dialog wait");
+        addDialogs.push_back(view);
+        ++waits;
+        cancelled_ = false;
+        if (whileWaiting) whileWaiting();
+        if (cancelled_) return std::nullopt;
+        AddDialogScript script = Take(addDialogScripts, AddDialogScript{});
+        for (const std::vector<std::string>& texts : script.submits) {
+            const std::optional<MessageBox> refusal = validate(texts);
+            validations.push_back(refusal);
+            if (!refusal) return texts;
+            ShowMessage(*refusal);
+        }
+        return std::nullopt;
+    }
+    std::optional<ColorPatchSettings> WaitColorPatch(const ColorPatchView& view,
+                                                     const ColorPatchHandlers& handlers) override {
+        log.push_back("color patch wait");
+        colorPatches.push_back(view);
+        ++waits;
+        cancelled_ = false;
+        if (whileWaiting) whileWaiting();
+        if (cancelled_) return std::nullopt;
+        ColorPatchScript script = Take(colorPatchScripts, ColorPatchScript{});
+        for (const ColorPatchSettings& s : script.updates) handlers.update(s);
+        for (int i = 0; i < script.passes; ++i)
+            if (const DrawList* frame = handlers.pass(script.preview)) previewFrames.push_back(*frame);
+        for (const ColorPatchSettings& s : script.submits) {
+            const std::optional<MessageBox> refusal = handlers.patch(s);
+            validations.push_back(refusal);
+            if (!refusal) return s;
             ShowMessage(*refusal);
         }
         return std::nullopt;
@@ -187,6 +244,9 @@ public:
         editors.clear();
         editorTexts.clear();
         editorCloses = 0;
+        addDialogs.clear();
+        colorPatches.clear();
+        previewFrames.clear();
     }
 
     // The draw log entries only, e.g. {"draw Front", "draw Side", ...}.

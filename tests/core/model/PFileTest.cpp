@@ -1,5 +1,7 @@
 #include "model/PFile.h"
 
+#include "editing/AddDelete.h"
+
 #include "model/ErrorCodes.h"
 #include "model/PLayout.h"
 #include "PFileBuilder.h"
@@ -402,6 +404,31 @@ TEST(SaveNewP, OverALongerFileReplacesOnlyTheHeaderAndTheFourPools) {
     std::memcpy(&expected[static_cast<size_t>(at.Q0)], b.polygonColors.data(), 4 * 4);
     std::memcpy(&expected[static_cast<size_t>(at.P0)], b.polygons.data(), 24 * 4);
     EXPECT_EQ(ReadFile(out), expected);
+}
+
+TEST(SaveNewP, APoolLongerThanItsCountStaysInsideItsRegion) {
+    // After a polygon is deleted its colour stays in the pool while numpolys counts one
+    // fewer: the colours' region must not run into the edges that follow it.
+    TempDir dir;
+    PFileBuilder b = PFileBuilder::Counts(10, 0, 0, 5, 4, 1);
+    b.Fill();
+    Model m;
+    ASSERT_TRUE(ReadBytes(b.Bytes(), m).ok);
+    ASSERT_TRUE(DeletePolygon(m, "1", '.').deleted);
+    ASSERT_EQ(m.PolygonColorPool.size(), 4u);
+    const std::string out = dir.File("new.p");
+    ASSERT_TRUE(SaveNewP(m, out).ok);
+    PLayout at;
+    ASSERT_TRUE(ComputePLayout({10, 0, 0, 5, 3, 1}, at));
+    const std::string bytes = ReadFile(out);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(at.P0 + 24 * 3));
+    EXPECT_EQ(std::memcmp(bytes.data() + at.Q0, b.polygonColors.data(), 4 * 3), 0);
+    EXPECT_EQ(bytes.substr(static_cast<size_t>(at.E0), 4 * 5), std::string(4 * 5, '\0'));
+
+    m.FilePath = out;
+    ASSERT_TRUE(SaveOverP(m).ok);
+    EXPECT_EQ(ReadFile(out).substr(static_cast<size_t>(at.E0), 4 * 5),
+              std::string(reinterpret_cast<const char*>(m.EdgePool.data()), 4 * 5));
 }
 
 TEST(SaveNewP, AFailureChangesNeitherTheModelNorTheFile) {
