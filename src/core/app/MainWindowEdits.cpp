@@ -66,10 +66,10 @@ bool MainWindowState::AddPoly(int32_t number) {
 
 void MainWindowState::AddVertex() {
     if (waiting_) return;
-    const AddRoom room = MakeRoomForVertex(model);
+    AddRoom room = MakeRoomForVertex(model);
     if (room.number < 0) return;  // no room: the pools are as large as a model may have them
     if (!AddVert(room.number)) {
-        TakeBackVertexRoom(model);
+        TakeBackVertexRoom(model, room);
         return;
     }
     SetMenuEnabled("mnuSaveP", false);

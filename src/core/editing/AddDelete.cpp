@@ -165,14 +165,19 @@ AddRoom MakeRoomForVertex(Model& model) {
     if (!CheckedAdd(model.additional, 1, additional) || !CheckedSub(additional, model.value3, count) || count < 1 ||
         !SizeablePool(count))
         return {};
+    AddRoom room;
+    room.number = count - 1;
+    room.verticesBefore = model.VertexPool;
+    room.vertexColorsBefore = model.VertexColorPool;
     model.additional = additional;
     CutVertexPools(model);
-    return {count - 1, 0};
+    return room;
 }
 
-void TakeBackVertexRoom(Model& model) {
+void TakeBackVertexRoom(Model& model, AddRoom& room) {
     --model.additional;
-    CutVertexPools(model);
+    model.VertexPool = std::move(room.verticesBefore);
+    model.VertexColorPool = std::move(room.vertexColorsBefore);
 }
 
 bool StoreNewVertex(Model& model, int32_t number, const std::vector<std::string>& texts, char decimalSeparator) {

@@ -39,14 +39,19 @@ std::optional<MessageBox> CheckAddPolyTexts(const std::vector<std::string>& text
 struct AddRoom {
     int32_t number = -1;          // the new entry; -1 when no room could be made
     size_t polygonColorsBefore = 0;  // PolygonColorPool's length before a polygon add
+    // The vertex pools as they were before a vertex add cut them, so a cancel gives back
+    // every entry, the second vertex group too.
+    std::vector<Vertex> verticesBefore;
+    std::vector<ColorEntry> vertexColorsBefore;
 };
 
 // "&Add New Vertex" steps 1 and 2: additional grows by one, and VertexPool and
 // VertexColorPool become exactly VertexCount entries long (the second vertex group is
 // dropped; the new last entry is zero if it did not exist). The new vertex's number.
 AddRoom MakeRoomForVertex(Model& model);
-// A cancelled vertex add: additional falls back and both pools are cut to VertexCount.
-void TakeBackVertexRoom(Model& model);
+// A cancelled vertex add: additional falls back and both pools are as they were before the
+// add, entries beyond VertexCount included: a cancel must not lose the second vertex group.
+void TakeBackVertexRoom(Model& model, AddRoom& room);
 // Writes the accepted texts into vertex `number` and its colour (alpha 255). False when the
 // entry is not there or a text cannot be read (the check refuses both before).
 bool StoreNewVertex(Model& model, int32_t number, const std::vector<std::string>& texts, char decimalSeparator);

@@ -192,11 +192,15 @@ TEST(AddRoom, AVertexGrowsBothPoolsToTheCountAndACancelTakesItBack) {
     EXPECT_EQ(c.blue, 30);
     EXPECT_EQ(c.alpha, 255);
 
+    // A cancel gives back every entry the add cut, the second vertex group too.
     Model cancelled = MakeModel(8, {});
-    MakeRoomForVertex(cancelled);
-    TakeBackVertexRoom(cancelled);
+    cancelled.numverts = 3;
+    cancelled.VertexPool.resize(11, Vertex{7, 7, 7});
+    AddRoom taken = MakeRoomForVertex(cancelled);
+    TakeBackVertexRoom(cancelled, taken);
     EXPECT_EQ(cancelled.additional, 8);
-    EXPECT_EQ(cancelled.VertexPool.size(), 8u);
+    ASSERT_EQ(cancelled.VertexPool.size(), 11u);
+    EXPECT_EQ(cancelled.VertexPool[10].x, 7.0f);
     EXPECT_EQ(cancelled.VertexColorPool.size(), 8u);
 }
 
