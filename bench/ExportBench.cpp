@@ -72,11 +72,11 @@ void BM_RawTextInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_RawTextInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same RAW bytes written with one write call, with and without the flush to disk.
-void PlainWrite(benchmark::State& state, bool flush) {
+// The same bytes written with one write call, with and without the flush to disk: the
+// floor the exports are measured against, in the same run.
+void PlainWrite(benchmark::State& state, const std::string& text, bool flush) {
     LargestLoaded& f = Largest();
-    const std::string out = f.dir.File("plain.raw");
-    const std::string text = RawText(f.model, out);
+    const std::string out = f.dir.File("plain.txt");
     for (auto _ : state) {
         const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const ssize_t n = ::write(fd, text.data(), text.size());
@@ -87,10 +87,37 @@ void PlainWrite(benchmark::State& state, bool flush) {
     SetOutputBytes(state, text.size());
 }
 
-void BM_PlainWriteRawBytes(benchmark::State& state) { PlainWrite(state, false); }
+const std::string& RawBytes() {
+    static const std::string text = RawText(Largest().model, Largest().dir.File("largest.raw"));
+    return text;
+}
+
+const std::string& ThreeDFBytes() {
+    static const std::string text = ThreeDFText(Largest().model);
+    return text;
+}
+
+void BM_PlainWriteRawBytes(benchmark::State& state) { PlainWrite(state, RawBytes(), false); }
 BENCHMARK(BM_PlainWriteRawBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PlainWriteRawBytesFsync(benchmark::State& state) { PlainWrite(state, true); }
+void BM_PlainWriteRawBytesFsync(benchmark::State& state) { PlainWrite(state, RawBytes(), true); }
 BENCHMARK(BM_PlainWriteRawBytesFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainWrite3DFBytes(benchmark::State& state) { PlainWrite(state, ThreeDFBytes(), false); }
+BENCHMARK(BM_PlainWrite3DFBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainWrite3DFBytesFsync(benchmark::State& state) { PlainWrite(state, ThreeDFBytes(), true); }
+BENCHMARK(BM_PlainWrite3DFBytesFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The program's own safe write of the RAW bytes alone (temporary file, flush, rename, flush
+// of the folder): what an export costs beyond building its text.
+void BM_ReplaceFileRawBytes(benchmark::State& state) {
+    const std::string out = Largest().dir.File("replaced.raw");
+    for (auto _ : state) {
+        if (!ReplaceFile(out, RawBytes()).ok) state.SkipWithError("write failed");
+    }
+    SetOutputBytes(state, RawBytes().size());
+}
+BENCHMARK(BM_ReplaceFileRawBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -54,4 +54,7 @@ private:
 // `action`.
 void RegisterExportCommands(CLI::App& app, std::function<int()>& action);
 
+// Adds the picture commands render and gallery (PictureCommands.cpp).
+void RegisterPictureCommands(CLI::App& app, std::function<int()>& action);
+
 }  // namespace vexlor::cli

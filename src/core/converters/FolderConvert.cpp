@@ -7,6 +7,7 @@
 
 #include "model/FileAccess.h"
 #include "model/PFile.h"
+#include "model/ParallelWork.h"
 
 #include <algorithm>
 #include <map>
@@ -38,7 +39,8 @@ MessageBox FolderErrorMessage(const std::string& text, int err) {
             MessageIcon::Error, MessageButtons::Ok};
 }
 
-// The names of the regular .p files in `dir`, sorted; false with errno kept on failure.
+}  // namespace
+
 bool ListPFiles(const std::string& dir, std::vector<std::string>& names, int& err) {
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) {
@@ -56,7 +58,9 @@ bool ListPFiles(const std::string& dir, std::vector<std::string>& names, int& er
     return true;
 }
 
-}  // namespace
+MessageBox FolderReadMessage(const std::string& dir, int err) {
+    return FolderErrorMessage("The folder '" + dir + "' cannot be read", err);
+}
 
 FolderConversion ConvertFolder(const std::string& dir, const std::string& outDir,
                                const ConversionObserver& observer) {
@@ -74,7 +78,7 @@ FolderConversion ConvertFolder(const std::string& dir, const std::string& outDir
     std::vector<std::string> names;
     int err = 0;
     if (!ListPFiles(dir, names, err)) {
-        result.folderMessage = FolderErrorMessage("The folder '" + dir + "' cannot be read", err);
+        result.folderMessage = FolderReadMessage(dir, err);
         return result;
     }
     result.files = static_cast<int32_t>(names.size());
@@ -83,30 +87,45 @@ FolderConversion ConvertFolder(const std::string& dir, const std::string& outDir
         return result;
     }
 
-    // "m.p" and "m.P" both become "m.raw": the first in name order keeps it.
+    // "m.p" and "m.P" both become "m.raw": the first in name order keeps it. Which file may
+    // be written where is settled here, in name order, before any work starts.
+    std::vector<CommandOutcome> outcomes(names.size());
+    std::vector<std::string> sources(names.size()), dests(names.size());
     std::map<std::string, std::string> writtenFrom;
-    for (int32_t i = 0; i < result.files; ++i) {
-        const std::string& name = names[static_cast<size_t>(i)];
-        if (observer.starting) observer.starting(i + 1, result.files, name);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
         const std::string rawName = RawNameFor(name);
-        const std::string source = JoinPath(dir, name), dest = JoinPath(outDir, rawName);
+        sources[i] = JoinPath(dir, name);
+        const std::string dest = JoinPath(outDir, rawName);
         const auto earlier = writtenFrom.find(rawName);
-        CommandOutcome r;
         if (earlier != writtenFrom.end()) {
-            r = {false, NameClashMessage(name, rawName, earlier->second)};
-        } else if (SameFile(source, dest)) {
-            r = {false, OutputIsInputMessage(dest)};
+            outcomes[i] = {false, NameClashMessage(name, rawName, earlier->second)};
+        } else if (SameFile(sources[i], dest)) {
+            outcomes[i] = {false, OutputIsInputMessage(dest)};
         } else {
             writtenFrom.emplace(rawName, name);
-            r = ConvertPtoRaw(source, name, dest, /*showSuccess=*/false);
-        }
-        if (r.ok) {
-            ++result.converted;
-        } else {
-            result.failures.push_back({name, r.message.value_or(ConverterUnknownErrorMessage(kErrDeviceIO))});
-            if (observer.failed) observer.failed(result.failures.back());
+            dests[i] = dest;
         }
     }
+
+    // The files are independent, so they are converted on every core; what happened is
+    // reported in name order.
+    RunInOrder(
+        names.size(),
+        [&](size_t i) {
+            if (!dests[i].empty()) outcomes[i] = ConvertPtoRaw(sources[i], names[i], dests[i], /*showSuccess=*/false);
+        },
+        [&](size_t i) {
+            if (observer.starting) observer.starting(static_cast<int32_t>(i) + 1, result.files, names[i]);
+            const CommandOutcome& r = outcomes[i];
+            if (r.ok) {
+                ++result.converted;
+            } else {
+                result.failures.push_back(
+                    {names[i], r.message.value_or(ConverterUnknownErrorMessage(kErrDeviceIO))});
+                if (observer.failed) observer.failed(result.failures.back());
+            }
+        });
     return result;
 }
 

@@ -22,6 +22,13 @@ std::string RawNameFor(const std::string& pName);
 // the same run was written to.
 MessageBox NameClashMessage(const std::string& name, const std::string& rawName, const std::string& earlier);
 
+// The names of the regular files of `dir` whose names end in ".p" (any case), sorted;
+// false with the system's error number in `err` when the folder cannot be read.
+bool ListPFiles(const std::string& dir, std::vector<std::string>& names, int& err);
+
+// "Error!": the folder cannot be read, with the system's words for `err`.
+MessageBox FolderReadMessage(const std::string& dir, int err);
+
 struct FolderConversion {
     struct Failure {
         std::string name;    // the .p file's name
@@ -45,9 +52,10 @@ struct ConversionObserver {
     std::function<void(const FolderConversion::Failure& failure)> failed;
 };
 
-// Converts every regular file of `dir` whose name ends in ".p" (any case), in name order,
-// into `outDir`/NAME.raw, going on past a file that fails. No success message is given
-// for the single files.
+// Converts every regular file of `dir` whose name ends in ".p" (any case) into
+// `outDir`/NAME.raw, going on past a file that fails. The files are converted on every
+// core; the observer hears of them on the calling thread, in name order. No success
+// message is given for the single files.
 FolderConversion ConvertFolder(const std::string& dir, const std::string& outDir,
                                const ConversionObserver& observer = {});
 

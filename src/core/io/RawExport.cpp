@@ -3,31 +3,37 @@
 #include "io/ExportFile.h"
 #include "model/NumberText.h"
 
+#include <algorithm>
+
 namespace vexlor {
 namespace {
 
-void AppendNumber(std::string& out, float value, RawNumberForm form) {
-    out += form == RawNumberForm::Export ? NumberText(value) : LocaleNumberText(value, '.');
+char* WriteNumber(char* out, float value, RawNumberForm form) {
+    return form == RawNumberForm::Export ? WriteNumberText(out, value) : WriteLocaleNumberText(out, value, '.');
 }
 
-void AppendCorner(std::string& out, const Vertex& v, RawNumberForm form) {
-    AppendNumber(out, v.x, form);
-    out += ' ';
-    AppendNumber(out, v.y, form);
-    out += ' ';
-    AppendNumber(out, v.z, form);
+char* WriteCorner(char* out, const Vertex& v, RawNumberForm form) {
+    out = WriteNumber(out, v.x, form);
+    *out++ = ' ';
+    out = WriteNumber(out, v.y, form);
+    *out++ = ' ';
+    return WriteNumber(out, v.z, form);
 }
 
 }  // namespace
 
 void AppendRawTriangle(std::string& out, const Vertex& first, const Vertex& second, const Vertex& third,
                        RawNumberForm form) {
-    AppendCorner(out, first, form);
-    out += "   ";
-    AppendCorner(out, second, form);
-    out += "   ";
-    AppendCorner(out, third, form);
-    out += "\r\n";
+    // The line is built in place and appended once: a file holds tens of thousands.
+    char line[9 * kNumberTextBuffer + 8];
+    char* p = WriteCorner(line, first, form);
+    p = std::copy_n("   ", 3, p);
+    p = WriteCorner(p, second, form);
+    p = std::copy_n("   ", 3, p);
+    p = WriteCorner(p, third, form);
+    *p++ = '\r';
+    *p++ = '\n';
+    out.append(line, p);
 }
 
 std::string RawText(const Model& model, const std::string& firstLine) {

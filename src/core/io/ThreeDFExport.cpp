@@ -10,22 +10,27 @@ namespace {
 // A count as the program prints it on a line of its own: a blank, the digits, a blank.
 void AppendCountLine(std::string& out, int64_t count) {
     out += ' ';
-    out += PlainText(count);
+    AppendPlainText(out, count);
     out += " \r\n";
 }
 
-// Three numbers joined by one blank, on a line of their own.
-void AppendThree(std::string& out, const std::string& a, const std::string& b, const std::string& c) {
-    out += a;
+// Three integers joined by one blank, on a line of their own.
+void AppendThree(std::string& out, int64_t a, int64_t b, int64_t c) {
+    AppendPlainText(out, a);
     out += ' ';
-    out += b;
+    AppendPlainText(out, b);
     out += ' ';
-    out += c;
+    AppendPlainText(out, c);
     out += "\r\n";
 }
 
 void AppendVertexLine(std::string& out, const Vertex& v) {
-    AppendThree(out, NumberText(v.x), NumberText(v.y), NumberText(v.z));
+    AppendNumberText(out, v.x);
+    out += ' ';
+    AppendNumberText(out, v.y);
+    out += ' ';
+    AppendNumberText(out, v.z);
+    out += "\r\n";
 }
 
 }  // namespace
@@ -54,14 +59,13 @@ std::string ThreeDFText(const Model& model) {
     const auto faceNumber = [&](int16_t corner) { return written(corner) ? corner + 1 : originNumber; };
     for (int64_t i = 0; i < faces; ++i) {
         const PolygonRecord p = EntryOrZero(model.PolygonPool, i);
-        AppendThree(out, PlainText(faceNumber(p.vert1)), PlainText(faceNumber(p.vert2)),
-                    PlainText(faceNumber(p.vert3)));
+        AppendThree(out, faceNumber(p.vert1), faceNumber(p.vert2), faceNumber(p.vert3));
     }
 
     AppendCountLine(out, faces);
     for (int64_t i = 0; i < faces; ++i) {
         const ColorEntry c = EntryOrZero(model.PolygonColorPool, i);
-        AppendThree(out, PlainText(c.red), PlainText(c.green), PlainText(c.blue));
+        AppendThree(out, c.red, c.green, c.blue);
     }
     return out;
 }

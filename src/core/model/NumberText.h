@@ -28,4 +28,25 @@ std::optional<int32_t> ParseLocaleInt32(const std::string& text, char decimalSep
 // Plain decimal: no blank, "-" before a negative value.
 std::string PlainText(int64_t value);
 
+// The same texts appended to `out`: the exports build files of hundreds of thousands of
+// numbers and should not make a string for each.
+void AppendNumberText(std::string& out, float value);
+void AppendLocaleNumberText(std::string& out, float value, char decimalSeparator = '.');
+void AppendPlainText(std::string& out, int64_t value);
+
+// The same texts written at `out`, which must have room for kNumberTextBuffer characters;
+// each returns the end of what it wrote. For writers that build a line in a buffer of
+// their own.
+constexpr size_t kNumberTextBuffer = 32;
+char* WriteNumberText(char* out, float value);
+char* WriteLocaleNumberText(char* out, float value, char decimalSeparator = '.');
+char* WritePlainText(char* out, int64_t value);
+
+// The seven-digit body of both float forms ("1.234568E+08", "0.5", "-3", "NaN").
+// SevenDigits finds the digits with one multiplication and leaves the rare halfway cases
+// to the library; SevenDigitsByLibrary asks std::to_chars for every value. The two must
+// give the same bytes; the tests hold them to it.
+std::string SevenDigits(float value);
+std::string SevenDigitsByLibrary(float value);
+
 }  // namespace vexlor
