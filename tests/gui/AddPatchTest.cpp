@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <vector>
 
@@ -117,6 +118,10 @@ private slots:
         QCOMPARE(w->Controls().Label10->text(), QString("Vertexes: 7"));
         QCOMPARE(w->Controls().Label13->text(), QString("Colours: 7"));
         QCOMPARE(w->Controls().Label12->text(), QString("Polygons: 2"));
+        // The vertex list was refilled: its last row is the new vertex.
+        auto* vertices = w->findChild<QTreeView*>("ListView1");
+        QCOMPARE(vertices->model()->rowCount(), 7);
+        QCOMPARE(vertices->model()->index(6, 1).data().toString(), QString("-12.5"));
         QVERIFY(!Action(*w, "mnuSaveP")->isEnabled());
         QVERIFY(Action(*w, "mnuSaveNewP")->isEnabled());
         QVERIFY(Action(*w, "mnuOpenP")->isEnabled());
