@@ -54,4 +54,7 @@ private:
 // `action`.
 void RegisterExportCommands(CLI::App& app, std::function<int()>& action);
 
+// Adds export-gltf and import-gltf (GltfCommands.cpp).
+void RegisterGltfCommands(CLI::App& app, std::function<int()>& action);
+
 }  // namespace vexlor::cli

@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     saveNew->callback([&] { action = [&] { return SaveNew(in, out); }; });
 
     RegisterExportCommands(app, action);
+    RegisterGltfCommands(app, action);
 
     try {
         app.parse(argc, argv);
