@@ -40,7 +40,11 @@ int ImportGltfCommand(const std::string& in, const std::string& out) {
     if (!read.ok) return Finish(read);
     // The window shows the save's success box; a script needs only the exit status.
     const CommandOutcome saved = SaveNewP(m, out);
-    return saved.ok ? kExitOk : Finish(saved);
+    if (!saved.ok) return Finish(saved);
+    // A new file holds the header and four pools only; writing the pools back at their
+    // places adds the edges, the bounding box and the unknown values, so the file is whole.
+    m.FilePath = out;
+    return Finish(SaveOverP(m));
 }
 
 }  // namespace

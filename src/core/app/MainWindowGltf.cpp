@@ -15,7 +15,7 @@ namespace {
 bool EndsWithNoCase(const std::string& s, const std::string& ending) {
     return s.size() >= ending.size() &&
            std::equal(ending.rbegin(), ending.rend(), s.rbegin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                      [](char e, char c) { return std::tolower(static_cast<unsigned char>(c)) == e; });
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void MainWindowState::OpenGltf(const std::string& path) {
 
 void MainWindowState::OpenFile(const std::string& path) {
     if (Closed || path.empty()) return;
-    if (EndsWithNoCase(path, ".glb") || EndsWithNoCase(path, ".gltf")) {
+    if (HasGltfEnding(path)) {
         OpenGltf(path);
     } else if (EndsWithNoCase(path, ".asm")) {
         model.FilePath = path;
