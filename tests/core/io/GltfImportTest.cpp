@@ -20,11 +20,13 @@ Model Imported(const std::string& bytes) {
 // The .p models the round trip is tried on, as the reader reads them.
 std::vector<Model> RoundTripModels() {
     std::vector<Model> models;
+    // The last is the largest model of the benchmarks (bench/BenchModels.h).
     for (PFileBuilder b : {PFileBuilder::Counts(3, 0, 0, 0, 1), PFileBuilder::Counts(12, 4, 0, 9, 10),
-                           PFileBuilder::Counts(14, 0, 10, 0, 8), PFileBuilder::Counts(300, 0, 0, 20, 299)})
+                           PFileBuilder::Counts(14, 0, 10, 0, 8), PFileBuilder::Counts(300, 0, 0, 20, 299),
+                           PFileBuilder::Counts(32767, 0, 0, 30000, 32768)})
         models.push_back(LoadedModel(b.Fill()));
     // Colours at the ends of the range, and coordinates of every size.
-    Model& m = models.back();
+    Model& m = models[3];
     m.VertexColorPool[0] = {0, 0, 0, 0};
     m.VertexColorPool[1] = {255, 255, 255, 255};
     m.VertexPool[2] = {-1e-7f, 3.4e38f, 123456.789f};
