@@ -1,19 +1,32 @@
 #include "io/GltfConventions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexlor {
 namespace {
+
+double SrgbToLinear(double s) { return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); }
 
 // A byte's linear value is worked out once: the export converts every corner's colour.
 const std::array<float, 256>& LinearTable() {
     static const std::array<float, 256> table = [] {
         std::array<float, 256> t{};
         for (int i = 0; i < 256; ++i) {
-            const double s = i / 255.0;
-            t[static_cast<size_t>(i)] =
-                static_cast<float>(s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4));
+            t[static_cast<size_t>(i)] = static_cast<float>(SrgbToLinear(i / 255.0));
         }
+        return t;
+    }();
+    return table;
+}
+
+// The linear values halfway between neighbouring bytes: a linear value becomes the byte
+// whose half-step interval holds it, which is rounding on the sRGB curve without a power
+// function per channel (an import converts every vertex colour).
+const std::array<float, 255>& ByteThresholds() {
+    static const std::array<float, 255> table = [] {
+        std::array<float, 255> t{};
+        for (int i = 0; i < 255; ++i) t[static_cast<size_t>(i)] = static_cast<float>(SrgbToLinear((i + 0.5) / 255.0));
         return t;
     }();
     return table;
@@ -34,11 +47,9 @@ uint8_t UnitToByte(float value) {
 }
 
 uint8_t LinearToSrgbByte(float value) {
-    if (!(value > 0.0f)) return 0;
-    if (value >= 1.0f) return 255;
-    const double l = value;
-    const double s = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
-    return UnitToByte(static_cast<float>(s));
+    if (!(value > 0.0f)) return 0;  // also a value that is not a number
+    const std::array<float, 255>& t = ByteThresholds();
+    return static_cast<uint8_t>(std::upper_bound(t.begin(), t.end(), value) - t.begin());
 }
 
 std::array<float, 4> ToLinearColor(const ColorEntry& c) {

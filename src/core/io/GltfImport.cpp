@@ -8,7 +8,6 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace vexlor {
 namespace {
@@ -64,28 +63,54 @@ std::string FirstLine(const std::string& text) {
     return line;
 }
 
-uint64_t EdgeKey(int32_t a, int32_t b) {
-    const auto lo = static_cast<uint32_t>(std::min(a, b)), hi = static_cast<uint32_t>(std::max(a, b));
-    return (uint64_t{hi} << 32) | lo;
-}
+// The edges met so far, by their two ends in either order: an open-addressing table, as
+// a model has up to three times as many sides as polygons to look up.
+class EdgeNumbers {
+public:
+    explicit EdgeNumbers(size_t sides) {
+        size_t size = 16;
+        while (size < sides * 2) size *= 2;
+        slots_.assign(size, kEmpty);
+    }
+    // The number of the edge between a and b, or `next` after it is entered under it.
+    int32_t Find(int32_t a, int32_t b, int32_t next, bool& added) {
+        const uint32_t lo = static_cast<uint32_t>(std::min(a, b)), hi = static_cast<uint32_t>(std::max(a, b));
+        const uint64_t key = (uint64_t{hi} << 16) | lo;  // both below 2^16: the vertex limit
+        size_t at = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+        while (slots_[at] != kEmpty) {
+            if (slots_[at] >> 32 == key) {
+                added = false;
+                return static_cast<int32_t>(slots_[at] & 0xFFFFFFFF);
+            }
+            at = (at + 1) & (slots_.size() - 1);
+        }
+        slots_[at] = key << 32 | static_cast<uint32_t>(next);
+        added = true;
+        return next;
+    }
+
+private:
+    static constexpr uint64_t kEmpty = ~uint64_t{0};
+    std::vector<uint64_t> slots_;
+};
 
 // The pools of the new model from the triangles read.
-void FillModel(const GltfMesh& mesh, Model& m) {
+void FillModel(GltfMesh& mesh, Model& m) {
     const auto vertices = static_cast<int32_t>(mesh.vertices.size());
+    const auto& colours = mesh.colours;
     const auto polygons = static_cast<int32_t>(mesh.triangles.size());
-    m.VertexPool = mesh.vertices;
-    m.VertexColorPool = mesh.colours;
     m.UnknownPool.assign(mesh.vertices.size(), 0);
 
-    std::unordered_map<uint64_t, int32_t> edgeNumbers;
-    edgeNumbers.reserve(mesh.triangles.size() * 2);
+    EdgeNumbers edgeNumbers(mesh.triangles.size() * 3);
+    m.EdgePool.reserve(mesh.triangles.size() * 3 / 2 + 3);
     // The edge that joins two corners, added when first met. A polygon's edge fields are
     // signed 16-bit, so an edge numbered past their reach is named by none (-1); the edge
     // list still holds it.
     const auto edge = [&](int32_t a, int32_t b) -> int16_t {
-        const auto [it, added] = edgeNumbers.emplace(EdgeKey(a, b), static_cast<int32_t>(m.EdgePool.size()));
+        bool added = false;
+        const int32_t number = edgeNumbers.Find(a, b, static_cast<int32_t>(m.EdgePool.size()), added);
         if (added) m.EdgePool.push_back({static_cast<int16_t>(a), static_cast<int16_t>(b)});
-        return it->second <= INT16_MAX ? static_cast<int16_t>(it->second) : int16_t{-1};
+        return number <= INT16_MAX ? static_cast<int16_t>(number) : int16_t{-1};
     };
     m.PolygonPool.reserve(mesh.triangles.size());
     m.PolygonColorPool.reserve(mesh.triangles.size());
@@ -100,9 +125,8 @@ void FillModel(const GltfMesh& mesh, Model& m) {
         p.edge2 = edge(t[0], t[1]);
         p.edge3 = edge(t[1], t[2]);
         m.PolygonPool.push_back(p);
-        m.PolygonColorPool.push_back(AverageColor(mesh.colours[static_cast<size_t>(t[0])],
-                                                  mesh.colours[static_cast<size_t>(t[1])],
-                                                  mesh.colours[static_cast<size_t>(t[2])]));
+        m.PolygonColorPool.push_back(AverageColor(colours[static_cast<size_t>(t[0])], colours[static_cast<size_t>(t[1])],
+                                                  colours[static_cast<size_t>(t[2])]));
     }
 
     BoundingBox box{mesh.vertices[0].x, mesh.vertices[0].y, mesh.vertices[0].z,
@@ -116,6 +140,8 @@ void FillModel(const GltfMesh& mesh, Model& m) {
         box.minZ = std::min(box.minZ, v.z);
     }
     m.BoundingBox = box;
+    m.VertexPool = std::move(mesh.vertices);
+    m.VertexColorPool = std::move(mesh.colours);
 
     m.additional = vertices;
     m.numverts = 0;
