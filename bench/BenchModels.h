@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace vexlor::bench {
 
 // The largest model the format's 16-bit indices practically allow.
@@ -26,6 +29,18 @@ inline const Model& LargestLoaded() {
         return m;
     }();
     return model;
+}
+
+// What every export is measured against: `bytes` written to `path` with one write call,
+// with or without the flush to disk.
+inline void PlainWriteLoop(benchmark::State& state, const std::string& path, const std::string& bytes, bool flush) {
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (flush) ::fsync(fd);
+        ::close(fd);
+        if (n != static_cast<ssize_t>(bytes.size())) state.SkipWithError("short write");
+    }
 }
 
 // A screen that takes every frame and shows nothing.

@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -86,13 +84,7 @@ BENCHMARK(BM_ImportGltfJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 void PlainWrite(benchmark::State& state, bool flush) {
     const std::string out = Files().dir.File("plain.glb");
     const std::string& bytes = Files().glbBytes;
-    for (auto _ : state) {
-        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (flush) ::fsync(fd);
-        ::close(fd);
-        if (n != static_cast<ssize_t>(bytes.size())) state.SkipWithError("short write");
-    }
+    bench::PlainWriteLoop(state, out, bytes, flush);
     SetFileBytes(state, out);
 }
 
