@@ -109,6 +109,23 @@ TEST(GltfImport, BuildsPolygonColoursEdgesBoxAndHeaderAsANewModel) {
     EXPECT_EQ(m.BoundingBox.maxZ, maxZ);
 }
 
+TEST(GltfImport, EdgesPastTheReachOfAPolygonsEdgeFieldsStayInTheListButAreNamedByNone) {
+    const Model m = Imported(ExportedBytes(LoadedModel(PFileBuilder::Counts(32767, 0, 0, 0, 32768).Fill())));
+    ASSERT_GT(m.EdgePool.size(), 32768u);
+    int unnamed = 0;
+    for (const PolygonRecord& p : m.PolygonPool)
+        for (int16_t e : {p.edge1, p.edge2, p.edge3}) {
+            if (e == -1) ++unnamed;
+            EXPECT_GE(e, -1);
+        }
+    // Every side beyond the first 32768 edges is one that no field can name.
+    EXPECT_GT(unnamed, 0);
+    const PolygonRecord& first = m.PolygonPool[0];
+    EXPECT_EQ(first.edge1, 0);
+    EXPECT_EQ(first.edge2, 1);
+    EXPECT_EQ(first.edge3, 2);
+}
+
 // Three vertices of one triangle, as floats.
 const std::vector<float> kTriangle = {0, 0, 0, 1, 0, 0, 0, 1, 0};
 
