@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -77,13 +75,7 @@ BENCHMARK(BM_RawTextInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 void PlainWrite(benchmark::State& state, const std::string& text, bool flush) {
     LargestLoaded& f = Largest();
     const std::string out = f.dir.File("plain.txt");
-    for (auto _ : state) {
-        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (flush) ::fsync(fd);
-        ::close(fd);
-        if (n != static_cast<ssize_t>(text.size())) state.SkipWithError("short write");
-    }
+    bench::PlainWriteLoop(state, out, text, flush);
     SetOutputBytes(state, text.size());
 }
 

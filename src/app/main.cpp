@@ -1,4 +1,5 @@
 // The desktop program.
+#include "app/CommandLine.h"
 #include "app/FrmMain.h"
 #include "app/GlDefaults.h"
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     vexlor::gui::FrmMain window;
     if (!window.StartedUp()) return 0;
     window.show();
+    OpenCommandLineFile(window, app.arguments());
     return app.exec();
 }

@@ -56,5 +56,7 @@ void RegisterExportCommands(CLI::App& app, std::function<int()>& action);
 
 // Adds the picture commands render and gallery (PictureCommands.cpp).
 void RegisterPictureCommands(CLI::App& app, std::function<int()>& action);
+// Adds export-gltf and import-gltf (GltfCommands.cpp).
+void RegisterGltfCommands(CLI::App& app, std::function<int()>& action);
 
 }  // namespace vexlor::cli

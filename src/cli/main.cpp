@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
 
     RegisterExportCommands(app, action);
     RegisterPictureCommands(app, action);
+    RegisterGltfCommands(app, action);
 
     try {
         app.parse(argc, argv);

@@ -190,6 +190,8 @@ bool MainWindowState::MenuClick(const std::string& name) {
         {"mnuExportRaw", &MainWindowState::ExportRaw},
         {"mnuExport3DF", &MainWindowState::Export3DF},
         {"mnuExportLWO", &MainWindowState::ExportLWO},
+        {"mnuImportGltf", &MainWindowState::ImportGltf},
+        {"mnuExportGltf", &MainWindowState::ExportGltf},
         {"mnuPtoRAW", &MainWindowState::PtoRAW},
     };
     const auto it = kCommands.find(name);
@@ -208,7 +210,10 @@ void MainWindowState::OpenP() {
     spec.hideReadOnly = true;
     const std::string path = ui_.OpenFileDialog(spec);
     if (path.empty()) return;
+    OpenPFile(path);
+}
 
+void MainWindowState::OpenPFile(const std::string& path) {
     model.FilePath = path;
     FinishRead(ReadP(path, model), ReadKind::PFile);
 }
@@ -257,7 +262,7 @@ void MainWindowState::AfterRead(ReadKind kind) {
     SetCaption(MainCaption(model.FilePath));
     for (const char* name : {"mnuAddVert", "mnuAddPoly", "mnuDelVert", "mnuDelPoly", "mnuSaveNewP", "mnuExportRaw",
                              "mnuColorPatch", "mnuSaveP", "mnuExport3DF", "mnuColorPatchPoly", "mnuVCPtoPCP",
-                             "mnuRecalcBBox"})
+                             "mnuRecalcBBox", "mnuExportGltf"})
         SetMenuEnabled(name, true);
     if (kind == ReadKind::PFile) SetMenuEnabled("mnuExportLWO", true);
 
@@ -286,7 +291,7 @@ void MainWindowState::CloseFile() {
     SetTimer(false);
     for (const char* name : {"mnuAddVert", "mnuAddPoly", "mnuDelVert", "mnuDelPoly", "mnuRecalcPoly", "mnuRecalcBBox",
                              "mnuSaveP", "mnuSaveNewP", "mnuExportRaw", "mnuExport3DF", "mnuExportLWO", "mnuColorPatch",
-                             "mnuColorPatchPoly", "mnuVCPtoPCP"})
+                             "mnuColorPatchPoly", "mnuVCPtoPCP", "mnuExportGltf"})
         SetMenuEnabled(name, false);
     SetCaption(MainCaption());
 }

@@ -163,7 +163,14 @@ public:
     void ExportRaw();       // "Export As &RAW"
     void Export3DF();       // "Export As &3DF"
     void ExportLWO();       // "Export As &LWO 5.6"
+    void ImportGltf();      // "Import &glTF..."
+    void ExportGltf();      // "Export As &glTF..."
     void PtoRAW();          // ".&p to RAW"
+
+    // Opens a file named on the command line or dropped on the window as its menu command
+    // would: .glb and .gltf through the glTF import, .asm through the listing import, any
+    // other name as a .p file. A failure shows the message the menu's command shows.
+    void OpenFile(const std::string& path);
 
     // The window steps after a successful read; called by the readers.
     void AfterRead(ReadKind kind);
@@ -330,6 +337,10 @@ private:
     // What every read ends with: the after-read steps, or the message and "&Close File";
     // then the journal and colour snapshots start anew.
     void FinishRead(const CommandOutcome& read, ReadKind kind);
+    // Reads the .p file at `path` as "Open FF7 .&p File" does once a name is chosen.
+    void OpenPFile(const std::string& path);
+    // Imports the glTF file at `path` as "Import &glTF..." does once a name is chosen.
+    void OpenGltf(const std::string& path);
     // The save dialog of an export; the chosen path, or "" for none.
     std::string AskExportPath(const std::string& title, const std::string& filter);
     // Writes an export to `path` with `write` through the port's file work, unless `path` is

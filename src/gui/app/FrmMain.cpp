@@ -83,6 +83,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     ConnectEntryEditor();
     ConnectLists();
     InstallAccessKeys(this, menuBar());
+    setAcceptDrops(true);
 
     setFixedSize(kMainWindowWidth, kMainWindowHeight + menuBar()->sizeHint().height());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());

@@ -42,10 +42,15 @@ public:
     // Shows what changed in the pool lists and the bounding-box fields.
     void SyncLists();
     PoolListModel* ListModel(PoolList list) const { return listModels_[PoolListSlot(list)]; }
+    // Opens a file as the menu command for its kind would (a named or a dropped file).
+    void OpenFile(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A file dragged from a file manager is opened when it is dropped (FrmMainDrop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Runs a call into the state, then shows what changed.

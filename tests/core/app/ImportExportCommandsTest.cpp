@@ -2,6 +2,7 @@
 #include "app/MainWindowFixture.h"
 
 #include "io/AsmImport.h"
+#include "io/GltfExport.h"
 #include "io/IoTestSupport.h"
 #include "io/LwoExport.h"
 #include "io/RawExport.h"
@@ -125,6 +126,14 @@ TEST_F(ImportExportTest, ExportsWriteWhatTheCoreWritesAndSaySo) {
              return bytes;
          },
          [](const std::string&) { return LwoExportedMessage(); }},
+        {"mnuExportGltf", "Export Model to glTF",
+         "glTF Binary (*.glb)|*.glb|glTF JSON (*.gltf)|*.gltf|All Files (*.*)|*.*", "out.glb",
+         [](const Model& m, const std::string& path) {
+             std::string bytes, refusal;
+             EXPECT_TRUE(BuildGltf(m, GltfModelName(m, path), GltfContainerFor(path), {}, bytes, refusal));
+             return bytes;
+         },
+         ExportedMessage},
     };
     Open(SmallFile());
     const std::string caption = state.Caption;

@@ -20,18 +20,19 @@ const std::map<std::string, bool> kEnabledAtStart = {
     {"mnu3DBack", true},       {"mnuAxis", true},          {"mnu3DSAxis", true},      {"mnuAddSett", true},
     {"mnuDelSett", false},     {"mnuRestetColors", true},  {"mnuMatrix", true},       {"mnuUndoBase", true},
     {"mnuCPUndoBase", true},   {"mnuPtoRAW", true},        {"mnuPtoASCII", false},    {"mnuRAWtoP", false},
-    {"mnuHRCtoRAW", false},    {"mnuAbout", true},
+    {"mnuHRCtoRAW", false},    {"mnuAbout", true},        {"mnuImportGltf", true},   {"mnuExportGltf", false},
 };
 
 // The items a read enables; "Export As &LWO 5.6" only after a .p read.
 const std::vector<std::string> kEnabledByEveryRead = {
     "mnuAddVert",   "mnuAddPoly",        "mnuDelVert",  "mnuDelPoly",    "mnuSaveNewP", "mnuExportRaw",
-    "mnuColorPatch", "mnuSaveP",         "mnuExport3DF", "mnuColorPatchPoly", "mnuVCPtoPCP", "mnuRecalcBBox"};
+    "mnuColorPatch", "mnuSaveP",         "mnuExport3DF", "mnuColorPatchPoly", "mnuVCPtoPCP", "mnuRecalcBBox",
+    "mnuExportGltf"};
 
 const std::vector<std::string> kDisabledByClose = {
     "mnuAddVert",   "mnuAddPoly",   "mnuDelVert",   "mnuDelPoly",    "mnuRecalcPoly",     "mnuRecalcBBox", "mnuSaveP",
     "mnuSaveNewP",  "mnuExportRaw", "mnuExport3DF", "mnuExportLWO",  "mnuColorPatch",     "mnuColorPatchPoly",
-    "mnuVCPtoPCP"};
+    "mnuVCPtoPCP",  "mnuExportGltf"};
 
 using MainWindowTest = MainWindowFixture;
 
