@@ -111,7 +111,8 @@ void OnModal(std::function<bool(QWidget*)> act) {
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act), tries] {
         QWidget* modal = QApplication::activeModalWidget();
-        if ((modal && act(modal)) || ++*tries > 250) {
+        // Patient, for a loaded machine; a test that needs more has a fault of its own.
+        if ((modal && act(modal)) || ++*tries > 1000) {
             timer->stop();
             timer->deleteLater();
         }

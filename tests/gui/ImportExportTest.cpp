@@ -131,7 +131,6 @@ private slots:
                 // The completer's pop-up would come up while typing, at a moment of its own,
                 // and take the Return meant for the dialog.
                 name->setCompleter(nullptr);
-                QTest::keyClicks(name, QString::fromStdString(path));
                 OnModal([&, answer, shot, dialog](QWidget* inner) {
                     auto* box = qobject_cast<QMessageBox*>(inner);
                     if (!box) return false;
@@ -143,10 +142,30 @@ private slots:
                     return true;
                 });
                 dialog->grab().save(ArtifactPath("export-dialog.png"));
+                // The dialog fills its folder view in the background and then writes the
+                // file it remembers into the name field, at a moment of its own: type again
+                // until the name stays what was typed.
+                const QString wanted = QString::fromStdString(path);
+                for (int i = 0; i < 20; ++i) {
+                    QTest::qWait(150);
+                    if (name->text() == wanted) break;
+                    name->selectAll();
+                    QTest::keyClick(name, Qt::Key_Backspace);
+                    QTest::keyClicks(name, wanted);
+                }
                 QTest::keyClick(name, Qt::Key_Return);
                 return true;
             });
+            // Whatever goes wrong, the test ends: a dialog still open after 30 s is closed,
+            // and the checks below then fail.
+            QTimer watchdog;
+            QObject::connect(&watchdog, &QTimer::timeout, [&watchdog] {
+                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                watchdog.setInterval(1000);  // then the next one, if one was nested
+            });
+            watchdog.start(30000);
             Action(*w, "mnuExportRaw")->trigger();
+            watchdog.stop();
             if (title != "Export Model to RAW") qWarning("dialog title %s", qPrintable(title));
             return question;
         };
