@@ -22,21 +22,8 @@ namespace {
 
 using test::ReadFile;
 using test::TempDir;
-
-int TempFilesIn(const std::string& folder) {
-    int n = 0;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (struct dirent* e = ::readdir(d))
-            if (std::string(e->d_name).rfind(kTempFilePrefix, 0) == 0) ++n;
-        ::closedir(d);
-    }
-    return n;
-}
-
-mode_t ModeOf(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
-}
+using test::ModeOf;
+using test::TempFilesIn;
 
 struct BatchCase {
     const char* name;      // the target, in the test's folder
