@@ -7,7 +7,10 @@
 #include <iterator>
 #include <string>
 
+#include "model/FileAccess.h"
+
 #include <dirent.h>
+#include <sys/stat.h>
 #include <ftw.h>
 #include <unistd.h>
 
@@ -55,6 +58,23 @@ inline int EntriesIn(const std::string& folder) {
         ::closedir(d);
     }
     return n;
+}
+
+// Names in a folder that a save leaves only when it was cut off.
+inline int TempFilesIn(const std::string& folder) {
+    int n = 0;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (struct dirent* e = ::readdir(d))
+            if (std::string(e->d_name).rfind(kTempFilePrefix, 0) == 0) ++n;
+        ::closedir(d);
+    }
+    return n;
+}
+
+// The type and mode of a name itself (a link is not followed).
+inline mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
 }
 
 }  // namespace vexlor::test

@@ -34,6 +34,10 @@ MessageBox NameClashMessage(const std::string& name, const std::string& rawName,
 
 namespace {
 
+// Files whose texts are held in memory and written together: enough for the disk to flush
+// them as one, few enough that a folder of thousands of models stays small in memory.
+constexpr size_t kFilesPerWrite = 64;
+
 MessageBox FolderErrorMessage(const std::string& text, int err) {
     return {"Error!", text + ": " + std::strerror(err) + "\r\nError Code: " + NumberText(ErrorCodeFromErrno(err)),
             MessageIcon::Error, MessageButtons::Ok};
@@ -108,24 +112,42 @@ FolderConversion ConvertFolder(const std::string& dir, const std::string& outDir
         }
     }
 
-    // The files are independent, so they are converted on every core; what happened is
-    // reported in name order.
-    RunInOrder(
-        names.size(),
-        [&](size_t i) {
-            if (!dests[i].empty()) outcomes[i] = ConvertPtoRaw(sources[i], names[i], dests[i], /*showSuccess=*/false);
-        },
-        [&](size_t i) {
-            if (observer.starting) observer.starting(static_cast<int32_t>(i) + 1, result.files, names[i]);
-            const CommandOutcome& r = outcomes[i];
-            if (r.ok) {
-                ++result.converted;
-            } else {
-                result.failures.push_back(
-                    {names[i], r.message.value_or(ConverterUnknownErrorMessage(kErrDeviceIO))});
-                if (observer.failed) observer.failed(result.failures.back());
-            }
-        });
+    // The files are independent, so their texts are made on every core; they are written a
+    // batch at a time, so the disk flushes many files together, and what happened is
+    // reported in name order as each batch is in place.
+    const auto report = [&](size_t i) {
+        if (observer.starting) observer.starting(static_cast<int32_t>(i) + 1, result.files, names[i]);
+        const CommandOutcome& r = outcomes[i];
+        if (r.ok) {
+            ++result.converted;
+        } else {
+            result.failures.push_back({names[i], r.message.value_or(ConverterUnknownErrorMessage(kErrDeviceIO))});
+            if (observer.failed) observer.failed(result.failures.back());
+        }
+    };
+    for (size_t first = 0; first < names.size(); first += kFilesPerWrite) {
+        const size_t count = std::min(kFilesPerWrite, names.size() - first);
+        std::vector<std::string> texts(count);
+        RunInOrder(
+            count,
+            [&](size_t k) {
+                const size_t i = first + k;
+                if (!dests[i].empty()) outcomes[i] = PtoRawFileText(sources[i], names[i], texts[k]);
+            },
+            {});
+        std::vector<FileToWrite> files;
+        std::vector<size_t> written;
+        for (size_t k = 0; k < count; ++k) {
+            const size_t i = first + k;
+            if (dests[i].empty() || !outcomes[i].ok) continue;
+            files.push_back({dests[i], texts[k]});
+            written.push_back(i);
+        }
+        const std::vector<FileOutcome> w = ReplaceFiles(files);
+        for (size_t j = 0; j < written.size(); ++j)
+            outcomes[written[j]] = RawWriteOutcome(w[j], names[written[j]], /*showSuccess=*/false);
+        for (size_t k = 0; k < count; ++k) report(first + k);
+    }
     return result;
 }
 

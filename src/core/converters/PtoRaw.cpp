@@ -102,18 +102,26 @@ CommandOutcome PtoRawText(const PtoRawTables& tables, const std::string& name, s
     return {};
 }
 
-CommandOutcome ConvertPtoRaw(const std::string& source, const std::string& name, const std::string& dest,
-                             bool showSuccess) {
+CommandOutcome PtoRawFileText(const std::string& source, const std::string& name, std::string& out) {
+    out.clear();
     PtoRawTables tables;
-    CommandOutcome r = ReadPForRaw(source, name, tables);
+    const CommandOutcome r = ReadPForRaw(source, name, tables);
     if (!r.ok) return r;
-    std::string text;
-    r = PtoRawText(tables, name, text);
-    if (!r.ok) return r;
-    const FileOutcome w = ReplaceFile(dest, text);
-    if (!w.ok) return Fail(ConverterUnknownErrorMessage(w.code));
+    return PtoRawText(tables, name, out);
+}
+
+CommandOutcome RawWriteOutcome(const FileOutcome& written, const std::string& name, bool showSuccess) {
+    if (!written.ok) return Fail(ConverterUnknownErrorMessage(written.code));
     if (!showSuccess) return {};
     return {true, ConvertedMessage(name)};
+}
+
+CommandOutcome ConvertPtoRaw(const std::string& source, const std::string& name, const std::string& dest,
+                             bool showSuccess) {
+    std::string text;
+    const CommandOutcome r = PtoRawFileText(source, name, text);
+    if (!r.ok) return r;
+    return RawWriteOutcome(ReplaceFile(dest, text), name, showSuccess);
 }
 
 }  // namespace vexlor

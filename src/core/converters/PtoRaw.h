@@ -52,6 +52,13 @@ CommandOutcome ReadPForRawFrom(ByteSource& source, const std::string& name, PtoR
 // .p-File") and for a vertex index outside the vertex table (unknown error 9).
 CommandOutcome PtoRawText(const PtoRawTables& tables, const std::string& name, std::string& out);
 
+// Reads the .p file at `source` and makes its RAW text, as ConvertPtoRaw writes it.
+CommandOutcome PtoRawFileText(const std::string& source, const std::string& name, std::string& out);
+
+// What a write of RAW text by the converter came to: its unknown error on failure, else
+// ConvertedMessage(name) when `showSuccess`, no message otherwise.
+CommandOutcome RawWriteOutcome(const FileOutcome& written, const std::string& name, bool showSuccess);
+
 // Reads the .p file at `source` and writes its RAW text to `dest` (whole or not at all).
 // `name` is what the first line and the messages call the source. On success the message
 // is ConvertedMessage(name) when `showSuccess`, none otherwise.

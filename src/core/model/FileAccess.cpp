@@ -10,7 +10,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
-#include <optional>
+#include <memory>
+#include <set>
+#include <algorithm>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -200,19 +202,22 @@ namespace {
 
 // ---- Temporary files removed when a signal ends the program ---------------------------
 
-// The signal handler may only touch what is async-signal-safe: fixed slots, lock-free
-// atomics and unlink. A slot is 0 free, 1 being filled, 2 holding a path to remove.
-constexpr int kCleanupSlots = 16;
+// The signal handler may only touch what is async-signal-safe: lock-free atomics and
+// unlink. The slots form a list that only grows: a batch may hold hundreds of temporary
+// files at once, and a slot, once published, is never freed, so the handler can walk the
+// list at any moment. A slot is 0 free, 1 being filled, 2 holding a path to remove.
 struct CleanupSlot {
     std::atomic<int> state{0};
+    CleanupSlot* next = nullptr;  // set before the slot is published, never changed after
     char path[PATH_MAX];
 };
-CleanupSlot gCleanupSlots[kCleanupSlots];
+std::atomic<CleanupSlot*> gCleanupSlots{nullptr};
+static_assert(std::atomic<CleanupSlot*>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void RemoveTempFilesAndEnd(int sig) {
-    for (CleanupSlot& slot : gCleanupSlots)
-        if (slot.state.load() == 2) ::unlink(slot.path);
+    for (CleanupSlot* slot = gCleanupSlots.load(); slot != nullptr; slot = slot->next)
+        if (slot->state.load() == 2) ::unlink(slot->path);
     // End as the signal would have ended the program without us.
     ::signal(sig, SIG_DFL);
     ::raise(sig);
@@ -236,6 +241,20 @@ void InstallCleanupHandlers() {
     });
 }
 
+// A free slot, or a new one put at the head of the list; the caller owns it in state 1.
+CleanupSlot* TakeCleanupSlot() {
+    for (CleanupSlot* s = gCleanupSlots.load(); s != nullptr; s = s->next) {
+        int expected = 0;
+        if (s->state.compare_exchange_strong(expected, 1)) return s;
+    }
+    auto* s = new CleanupSlot;
+    s->state.store(1);
+    s->next = gCleanupSlots.load();
+    while (!gCleanupSlots.compare_exchange_weak(s->next, s)) {
+    }
+    return s;
+}
+
 // Holds a temporary file's name in a cleanup slot while it exists.
 class CleanupRegistration {
 public:
@@ -243,15 +262,10 @@ public:
     // file was made until this returns, so no signal can end the program in between.
     explicit CleanupRegistration(const std::string& path) {
         if (path.size() >= PATH_MAX) return;
-        for (CleanupSlot& s : gCleanupSlots) {
-            int expected = 0;
-            if (s.state.compare_exchange_strong(expected, 1)) {
-                std::memcpy(s.path, path.c_str(), path.size() + 1);
-                s.state.store(2);
-                slot_ = &s;
-                return;
-            }
-        }
+        CleanupSlot* s = TakeCleanupSlot();
+        std::memcpy(s->path, path.c_str(), path.size() + 1);
+        s->state.store(2);
+        slot_ = s;
     }
     ~CleanupRegistration() {
         if (slot_ != nullptr) slot_->state.store(0);
@@ -316,12 +330,43 @@ FileOutcome WriteThrough(const std::string& target, std::string_view bytes) {
 
 }  // namespace
 
-FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
+namespace {
+
+// A file of a batch on its way: its temporary file written and open, not yet in place.
+struct PendingReplace {
+    std::string target;
+    std::string temp;
+    int fd = -1;
+    std::unique_ptr<CleanupRegistration> cleanup;
+
+    PendingReplace() = default;
+    PendingReplace(const PendingReplace&) = delete;
+    PendingReplace& operator=(const PendingReplace&) = delete;
+    // A batch cut short (out of memory) leaves no temporary file behind either.
+    ~PendingReplace() {
+        if (fd >= 0) Abandon(0);
+    }
+
+    // Gives up the temporary file: closed, removed, and no longer the signals' to remove.
+    FileOutcome Abandon(int err) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        ::unlink(temp.c_str());
+        cleanup.reset();
+        return WriteFailure(err);
+    }
+};
+
+// Everything of a replacement up to the temporary file's flush: the target found, refused,
+// or written through when it is a pipe or a device; else the temporary file made beside
+// it, registered for removal, filled, given the target's permissions and owner, and sent
+// on its way to the disk. `pending.fd` is -1 when nothing is left to do.
+FileOutcome StartReplace(const std::string& path, std::string_view bytes, PendingReplace& pending) {
     if (path.empty()) return WriteFailure(ENOENT);
 
-    std::string target;
     int err = 0;
-    if (!FollowLinks(path, target, err)) return WriteFailure(err);
+    if (!FollowLinks(path, pending.target, err)) return WriteFailure(err);
+    const std::string& target = pending.target;
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -331,9 +376,8 @@ FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
     // is refused as a direct write would refuse it.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return WriteFailure(errno);
 
-    const std::string folder = FolderPart(target);
     // A short name: the target's own name may already be as long as the system allows.
-    std::string tmpl = folder + kTempFilePrefix + "XXXXXX";
+    pending.temp = FolderPart(target) + kTempFilePrefix + "XXXXXX";
 
     // The temporary file is made and registered for removal with the ending signals held
     // back, so none of them can leave it behind between the two steps.
@@ -342,20 +386,14 @@ FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
     sigemptyset(&ending);
     for (int sig : kCleanupSignals) sigaddset(&ending, sig);
     pthread_sigmask(SIG_BLOCK, &ending, &previous);
-    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    const int fd = ::mkostemp(pending.temp.data(), O_CLOEXEC);
     const int madeErr = errno;
-    std::optional<CleanupRegistration> cleanup;
-    if (fd >= 0) cleanup.emplace(tmpl);
+    if (fd >= 0) pending.cleanup = std::make_unique<CleanupRegistration>(pending.temp);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (fd < 0) return WriteFailure(madeErr);
+    pending.fd = fd;
 
-    auto fail = [&](int e) {
-        ::close(fd);
-        ::unlink(tmpl.c_str());
-        return WriteFailure(e);
-    };
-
-    if (!WriteAll(fd, bytes.data(), bytes.size())) return fail(errno);
+    if (!WriteAll(fd, bytes.data(), bytes.size())) return pending.Abandon(errno);
 
     // A new file gets the permissions a plain create would give it; an existing one keeps
     // its own, and its owner and group where the system lets us (the group alone when the
@@ -373,25 +411,58 @@ FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (::fchmod(fd, mode) != 0) return fail(errno);
-    if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(tmpl.c_str());
-        return WriteFailure(e);
-    }
-    if (::rename(tmpl.c_str(), target.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(tmpl.c_str());
-        return WriteFailure(e);
-    }
-    // Make the rename itself durable.
-    const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    if (::fchmod(fd, mode) != 0) return pending.Abandon(errno);
+    // The disk starts on this file while the batch writes the next ones; the flush that
+    // follows then mostly waits for writes already under way.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     return {};
+}
+
+// The temporary file flushed to disk and renamed over its target.
+FileOutcome FinishReplace(PendingReplace& pending) {
+    if (::fsync(pending.fd) != 0) return pending.Abandon(errno);
+    const int closed = ::close(pending.fd);
+    pending.fd = -1;
+    if (closed != 0) return pending.Abandon(errno);
+    if (::rename(pending.temp.c_str(), pending.target.c_str()) != 0) return pending.Abandon(errno);
+    pending.cleanup.reset();
+    return {};
+}
+
+// Files a batch holds open at once: well below the usual limit of 1024 descriptors.
+constexpr size_t kBatchFiles = 64;
+
+}  // namespace
+
+FileOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
+    return ReplaceFiles({FileToWrite{path, bytes}}).front();
+}
+
+std::vector<FileOutcome> ReplaceFiles(const std::vector<FileToWrite>& files) {
+    std::vector<FileOutcome> outcomes(files.size());
+    for (size_t first = 0; first < files.size(); first += kBatchFiles) {
+        const size_t end = std::min(files.size(), first + kBatchFiles);
+        std::vector<PendingReplace> pending(end - first);
+        for (size_t i = first; i < end; ++i)
+            outcomes[i] = StartReplace(files[i].path, files[i].bytes, pending[i - first]);
+        // Renamed in the batch's order, so of two entries for one file the later one stays.
+        std::set<std::string> folders;
+        for (size_t i = first; i < end; ++i) {
+            PendingReplace& p = pending[i - first];
+            if (p.fd < 0) continue;
+            outcomes[i] = FinishReplace(p);
+            if (outcomes[i].ok) folders.insert(FolderPart(p.target));
+        }
+        // Make the renames themselves durable: each folder once.
+        for (const std::string& folder : folders) {
+            const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dfd >= 0) {
+                ::fsync(dfd);
+                ::close(dfd);
+            }
+        }
+    }
+    return outcomes;
 }
 
 FileLock::~FileLock() { Release(); }

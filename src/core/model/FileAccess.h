@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexlor {
 
@@ -117,6 +118,18 @@ FileOutcome ReadWholeFile(const std::string& path, std::string& out);
 //   where the last link points.
 // - A pipe or a device is written into directly, as cp does; a folder is an error.
 FileOutcome ReplaceFile(const std::string& path, std::string_view bytes);
+
+// One file of a batch: where it goes and its bytes (which must outlive the call).
+struct FileToWrite {
+    std::string path;
+    std::string_view bytes;
+};
+
+// Replaces many files at once, each as ReplaceFile replaces one, with an outcome per file
+// in the batch's order: one file's failure leaves the others written. The temporary files
+// are all written before the first is flushed, so the disk works on them together, and
+// each folder's entries are flushed once for the batch rather than once per file.
+std::vector<FileOutcome> ReplaceFiles(const std::vector<FileToWrite>& files);
 
 // The name pattern of the temporary files ReplaceFile makes: ".vexlor-save-" and six
 // characters. One left behind can only come from a crash or a power cut.

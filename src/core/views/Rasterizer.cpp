@@ -166,7 +166,10 @@ void DrawLine(Canvas& canvas, ClipVertex a, ClipVertex b) {
         const double t = ((i + 0.5) - (alongX ? p.x : p.y)) / span;
         const double other = alongX ? p.y + t * dy : p.x + t * dx;
         if (!(std::fabs(other) < 1e9)) continue;
-        const int j = static_cast<int>(std::floor(other));
+        // The pixel whose centre lies in [other - 0.5, other + 0.5): a line exactly on a
+        // pixel border (an axis through the middle of an even-sized view) takes the pixel
+        // below or left of it, as GL's line rule does, not the one above or right.
+        const int j = static_cast<int>(std::ceil(other)) - 1;
         const double depth = p.depth + (q.depth - p.depth) * t;
         const double r = p.r + (q.r - p.r) * t, g = p.g + (q.g - p.g) * t, bl = p.b + (q.b - p.b) * t;
         if (alongX) canvas.Plot(i, j, depth, r, g, bl);

@@ -34,6 +34,8 @@ using test::PFileBuilder;
 using test::ReadFile;
 using test::RunCli;
 using test::TempDir;
+using test::ModeOf;
+using test::TempFilesIn;
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
@@ -49,22 +51,6 @@ Model ModelOf(const std::string& path) {
 }
 
 bool IsRoot() { return ::geteuid() == 0; }
-
-// Names in a folder that a save leaves only when it was cut off.
-int TempFilesIn(const std::string& folder) {
-    int n = 0;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (struct dirent* e = ::readdir(d))
-            if (std::string(e->d_name).rfind(kTempFilePrefix, 0) == 0) ++n;
-        ::closedir(d);
-    }
-    return n;
-}
-
-mode_t ModeOf(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
-}
 
 TEST(CliFileSafety, OutputOverTheInputIsRefusedBeforeAnythingIsWritten) {
     TempDir dir;

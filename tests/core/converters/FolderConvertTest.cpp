@@ -1,12 +1,15 @@
 #include "converters/FolderConvert.h"
 
 #include "converters/PtoRaw.h"
+#include "model/ErrorCodes.h"
 #include "io/IoTestSupport.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vexlor {
 namespace {
@@ -54,6 +57,42 @@ TEST(FolderConvert, ConvertsEveryPFileAndGoesOnPastABadOne) {
     EXPECT_EQ(test::EntriesIn(out.Path()), 2);
     EXPECT_EQ(test::CrLfLines(test::ReadFile(out.File("a.raw"))).size(), 3u);
     EXPECT_EQ(test::CrLfLines(test::ReadFile(out.File("C.raw")))[0], "C.P");
+}
+
+// Across more files than are written together, a target that cannot be written (here a
+// folder where the .raw file would go, or a missing folder behind a dangling link) fails on
+// its own with the write's message; the rest are written and everything is reported in name
+// order.
+TEST(FolderConvert, AWriteThatFailsIsReportedAloneAmongManyFiles) {
+    TempDir in, out;
+    const std::string good = PFileBuilder::Counts(4, 0, 0, 0, 2).Fill().Bytes();
+    constexpr int kFiles = 150;
+    std::vector<std::string> names;
+    for (int i = 0; i < kFiles; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "m%03d.p", i);
+        names.push_back(name);
+        in.Write(name, good);
+    }
+    ::mkdir(out.File("m070.raw").c_str(), 0755);
+    ASSERT_EQ(::symlink("missing/m140.raw", out.File("m140.raw").c_str()), 0);
+
+    std::vector<std::string> seen;
+    ConversionObserver observer;
+    observer.starting = [&](int32_t, int32_t, const std::string& name) { seen.push_back(name); };
+    const FolderConversion r = ConvertFolder(in.Path(), out.Path(), observer);
+
+    EXPECT_EQ(seen, names);
+    EXPECT_EQ(r.converted, kFiles - 2);
+    ASSERT_EQ(r.failures.size(), 2u);
+    EXPECT_EQ(r.failures[0].name, "m070.p");
+    EXPECT_EQ(r.failures[0].message, ConverterUnknownErrorMessage(kErrPathFileAccess));
+    EXPECT_EQ(r.failures[1].name, "m140.p");
+    EXPECT_EQ(r.failures[1].message, ConverterUnknownErrorMessage(kErrPathNotFound));
+    for (int i : {0, 63, 64, 69, 71, 139, 149})
+        EXPECT_EQ(test::CrLfLines(test::ReadFile(out.File(RawNameFor(names[static_cast<size_t>(i)]))))[0],
+                  names[static_cast<size_t>(i)]);
+    EXPECT_EQ(test::TempFilesIn(out.Path()), 0);
 }
 
 TEST(FolderConvert, FoldersThatCannotBeUsed) {
