@@ -8,6 +8,7 @@
 #include "model/PFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,12 @@ T EntryOrZero(const std::vector<T>& pool, int64_t index) {
 
 // A count taken from the model as the number of records to write: never below zero.
 inline int64_t RecordsToWrite(int32_t count) { return count > 0 ? count : 0; }
+
+// Appends the lines of records 0 to count - 1 to `out`, in order: `append(text, begin, end)`
+// writes the lines of records begin to end - 1. A large export builds its text on every core
+// in pieces that are then joined; `bytesPerRecord` is a guess for reserving room.
+void AppendRecordLines(std::string& out, int64_t count, size_t bytesPerRecord,
+                       const std::function<void(std::string&, int64_t, int64_t)>& append);
 
 // Appends text followed by the carriage return and line feed that end every line.
 inline void AppendLine(std::string& out, std::string_view text) {

@@ -39,14 +39,15 @@ void AppendRawTriangle(std::string& out, const Vertex& first, const Vertex& seco
 std::string RawText(const Model& model, const std::string& firstLine) {
     const int64_t polygons = RecordsToWrite(model.PolyCount);
     std::string out;
-    // Nine numbers of up to 14 characters and eight separators a line.
-    out.reserve(firstLine.size() + 2 + static_cast<size_t>(polygons) * 96);
     AppendLine(out, firstLine);
-    for (int64_t i = 0; i < polygons; ++i) {
-        const PolygonRecord p = EntryOrZero(model.PolygonPool, i);
-        AppendRawTriangle(out, EntryOrZero(model.VertexPool, p.vert3), EntryOrZero(model.VertexPool, p.vert2),
-                          EntryOrZero(model.VertexPool, p.vert1), RawNumberForm::Export);
-    }
+    // Nine numbers of up to 14 characters and eight separators a line.
+    AppendRecordLines(out, polygons, 96, [&model](std::string& text, int64_t begin, int64_t end) {
+        for (int64_t i = begin; i < end; ++i) {
+            const PolygonRecord p = EntryOrZero(model.PolygonPool, i);
+            AppendRawTriangle(text, EntryOrZero(model.VertexPool, p.vert3), EntryOrZero(model.VertexPool, p.vert2),
+                              EntryOrZero(model.VertexPool, p.vert1), RawNumberForm::Export);
+        }
+    });
     return out;
 }
 

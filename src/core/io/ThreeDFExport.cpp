@@ -14,23 +14,30 @@ void AppendCountLine(std::string& out, int64_t count) {
     out += " \r\n";
 }
 
-// Three integers joined by one blank, on a line of their own.
+// Three integers joined by one blank, on a line of their own. Lines are built in place and
+// appended once: a file holds tens of thousands.
 void AppendThree(std::string& out, int64_t a, int64_t b, int64_t c) {
-    AppendPlainText(out, a);
-    out += ' ';
-    AppendPlainText(out, b);
-    out += ' ';
-    AppendPlainText(out, c);
-    out += "\r\n";
+    char line[3 * kNumberTextBuffer + 4];
+    char* p = WritePlainText(line, a);
+    *p++ = ' ';
+    p = WritePlainText(p, b);
+    *p++ = ' ';
+    p = WritePlainText(p, c);
+    *p++ = '\r';
+    *p++ = '\n';
+    out.append(line, p);
 }
 
 void AppendVertexLine(std::string& out, const Vertex& v) {
-    AppendNumberText(out, v.x);
-    out += ' ';
-    AppendNumberText(out, v.y);
-    out += ' ';
-    AppendNumberText(out, v.z);
-    out += "\r\n";
+    char line[3 * kNumberTextBuffer + 4];
+    char* p = WriteNumberText(line, v.x);
+    *p++ = ' ';
+    p = WriteNumberText(p, v.y);
+    *p++ = ' ';
+    p = WriteNumberText(p, v.z);
+    *p++ = '\r';
+    *p++ = '\n';
+    out.append(line, p);
 }
 
 }  // namespace
@@ -52,21 +59,27 @@ std::string ThreeDFText(const Model& model) {
     std::string out;
     out.reserve(static_cast<size_t>(vertices + 1) * 40 + static_cast<size_t>(faces) * 32 + 32);
     AppendCountLine(out, needsOrigin ? vertices + 1 : vertices);
-    for (int64_t i = 0; i < vertices; ++i) AppendVertexLine(out, EntryOrZero(model.VertexPool, i));
+    AppendRecordLines(out, vertices, 40, [&model](std::string& text, int64_t begin, int64_t end) {
+        for (int64_t i = begin; i < end; ++i) AppendVertexLine(text, EntryOrZero(model.VertexPool, i));
+    });
     if (needsOrigin) AppendVertexLine(out, Vertex{});
 
     AppendCountLine(out, faces);
     const auto faceNumber = [&](int16_t corner) { return written(corner) ? corner + 1 : originNumber; };
-    for (int64_t i = 0; i < faces; ++i) {
-        const PolygonRecord p = EntryOrZero(model.PolygonPool, i);
-        AppendThree(out, faceNumber(p.vert1), faceNumber(p.vert2), faceNumber(p.vert3));
-    }
+    AppendRecordLines(out, faces, 24, [&](std::string& text, int64_t begin, int64_t end) {
+        for (int64_t i = begin; i < end; ++i) {
+            const PolygonRecord p = EntryOrZero(model.PolygonPool, i);
+            AppendThree(text, faceNumber(p.vert1), faceNumber(p.vert2), faceNumber(p.vert3));
+        }
+    });
 
     AppendCountLine(out, faces);
-    for (int64_t i = 0; i < faces; ++i) {
-        const ColorEntry c = EntryOrZero(model.PolygonColorPool, i);
-        AppendThree(out, c.red, c.green, c.blue);
-    }
+    AppendRecordLines(out, faces, 16, [&model](std::string& text, int64_t begin, int64_t end) {
+        for (int64_t i = begin; i < end; ++i) {
+            const ColorEntry c = EntryOrZero(model.PolygonColorPool, i);
+            AppendThree(text, c.red, c.green, c.blue);
+        }
+    });
     return out;
 }
 
