@@ -5,6 +5,9 @@
 #include "settings/SettingsLocation.h"
 #include "views/GlView.h"
 
+#include <functional>
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -125,16 +128,41 @@ QString ArtifactPath(const QString& name) {
     return QStringLiteral(VEXLOR_GUI_ARTIFACTS) + QLatin1Char('/') + name;
 }
 
-void ClickEditMenuItem(gui::FrmMain& w, const char* name) {
-    QMenuBar* bar = w.menuBar();
-    QAction* editAction = bar->actions()[1];
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(editAction).center());
-    QMenu* edit = editAction->menu();
-    QTRY_VERIFY(edit->isVisible());
+void ClickMenuItem(gui::FrmMain& w, const char* name) {
     QAction* item = Action(w, name);
-    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(item).center());
-    QTRY_VERIFY(!edit->isVisible());
+    QVERIFY2(item, name);
+    // The menus from the bar down to the item.
+    std::vector<QMenu*> path;
+    std::function<bool(QMenu*)> holds = [&](QMenu* menu) {
+        path.push_back(menu);
+        for (QAction* a : menu->actions())
+            if (a == item || (a->menu() && holds(a->menu()))) return true;
+        path.pop_back();
+        return false;
+    };
+    QMenuBar* bar = w.menuBar();
+    QAction* top = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->menu() && holds(a->menu())) {
+            top = a;
+            break;
+        }
+    if (!top) {
+        // An item of a pop-up menu only: those menus are opened by their own tests.
+        item->trigger();
+        return;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
+    for (size_t i = 0; i < path.size(); ++i) {
+        QMenu* menu = path[i];
+        QTRY_VERIFY(menu->isVisible());
+        QAction* next = i + 1 < path.size() ? path[i + 1]->menuAction() : item;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(next).center());
+    }
+    for (QMenu* menu : path) QTRY_VERIFY(!menu->isVisible());
 }
+
+void ClickEditMenuItem(gui::FrmMain& w, const char* name) { ClickMenuItem(w, name); }
 
 
 }  // namespace vexlor::test

@@ -65,7 +65,10 @@ void OnModal(std::function<bool(QWidget*)> act);
 // Where screenshots of the tests go.
 QString ArtifactPath(const QString& name);
 
-// Opens the "&Edit" menu of the menu bar and clicks `name` in it, both with the mouse.
+// Opens the menu bar's menus down to the item `name` with the mouse and clicks it, as a user
+// would; a dialog the item opens runs inside the click.
+void ClickMenuItem(gui::FrmMain& w, const char* name);
+// The same for an item of the "&Edit" menu.
 void ClickEditMenuItem(gui::FrmMain& w, const char* name);
 
 }  // namespace vexlor::test
