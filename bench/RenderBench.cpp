@@ -56,21 +56,6 @@ void BM_FlatViewLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_FlatViewLargest)->Unit(benchmark::kMillisecond);
 
-// A main window with the largest model (0) or a mid-sized one (1) open.
-void OpenModel(MainWindowState& window, int64_t which) {
-    window.StartUp();
-    if (which == 0) {
-        window.model = LargestLoaded();
-    } else {
-        test::PFileBuilder b = test::PFileBuilder::Counts(1000, 0, 0, 1500, 1800, 1);
-        const std::string bytes = b.Fill().Bytes();
-        MemoryByteSource src(bytes.data(), bytes.size());
-        ReadPFrom(src, window.model);
-    }
-    window.model.FilePath = "bench.p";
-    window.AfterRead(ReadKind::PFile);
-}
-
 // One tick with a model open and the mouse at rest: the steps applied and what the views
 // are drawn from compared with what they show; no frame is built. Times the ticks per
 // second of the timer, this is the processor time the idle loop's core part takes each
