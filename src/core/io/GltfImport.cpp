@@ -8,6 +8,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <exception>
 
 namespace vexlor {
 namespace {
@@ -167,11 +168,19 @@ CommandOutcome ImportGltfFrom(const std::string& bytes, const std::string& folde
     tinygltf::Model gltf;
     std::string err, warn;
     const auto length = static_cast<unsigned int>(bytes.size());
-    const bool loaded =
-        LooksLikeGlb(bytes)
-            ? loader.LoadBinaryFromMemory(&gltf, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                          length, folder)
-            : loader.LoadASCIIFromString(&gltf, &err, &warn, bytes.data(), length, folder);
+    bool loaded = false;
+    // The library throws on some damaged files instead of reporting them: such a file is one
+    // that cannot be read, not a reason for the program to end. Its words for it would mean
+    // nothing to a user.
+    try {
+        loaded = LooksLikeGlb(bytes)
+                     ? loader.LoadBinaryFromMemory(&gltf, &err, &warn,
+                                                   reinterpret_cast<const unsigned char*>(bytes.data()), length, folder)
+                     : loader.LoadASCIIFromString(&gltf, &err, &warn, bytes.data(), length, folder);
+    } catch (const std::exception&) {
+        loaded = false;
+        err = "its contents are damaged";
+    }
     if (!loaded) {
         if (!log.lastMissing.empty())
             return Fail(model, ImportError("The file '" + name + "' needs the buffer file '" + log.lastMissing +
