@@ -277,9 +277,12 @@ bool ReadPrimitive(const tinygltf::Model& g, const Placed& placed, const Primiti
         std::array<int32_t, 3> t{};
         for (size_t k = 0; k < 3; ++k) {
             const double index = d.hasIndices ? Component(d.indices, corner + k, 0) : static_cast<double>(corner + k);
-            if (index < 0 || index >= static_cast<double>(d.positions.count)) {
+            // Written so that a NaN fails it too; a damaged file may hold any number here.
+            if (!(index >= 0 && index < static_cast<double>(d.positions.count))) {
+                const bool whole = index > -9.0e18 && index < 9.0e18;
                 refusal = "mesh " + placed.meshName + ", primitive " + std::to_string(placed.primitiveIndex) +
-                          ": the index " + std::to_string(static_cast<int64_t>(index)) +
+                          ": the index " +
+                          (whole ? std::to_string(static_cast<int64_t>(index)) : std::string("beyond every number")) +
                           " lies outside its POSITION accessor of " + std::to_string(d.positions.count) + " vertices";
                 return false;
             }
